@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with sanitizers and warnings as errors, runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+BUILD_DIR=${BUILD_DIR:-build/test}
+cmake -S . -B "$BUILD_DIR" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGRVN_SANITIZE=ON \
+  -DGRVN_WARNINGS_AS_ERRORS=ON \
+  -DGRVN_HEADLESS=OFF
+cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 300
