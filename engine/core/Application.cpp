@@ -1,0 +1,125 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentLifecycle.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Fixed steps per frame are capped so a long frame cannot spiral.
+constexpr int32_t MAX_FIXED_STEPS_PER_FRAME = 8;
+
+}  // namespace
+
+Application::Application(std::unique_ptr<Clock> clock, uint32_t randomSeed)
+    : m_clock(std::move(clock)), m_time(*m_clock), m_random(randomSeed), m_scenes(*this) {}
+
+Application::~Application() { m_scenes.UnloadAll(); }
+
+void Application::AddPhaseCallback(FramePhase phase, Delegate<> callback) {
+    m_phaseCallbacks[static_cast<std::size_t>(phase)].Add(std::move(callback));
+}
+
+void Application::RemovePhaseCallback(FramePhase phase, const Delegate<>& callback) {
+    m_phaseCallbacks[static_cast<std::size_t>(phase)].Remove(callback);
+}
+
+void Application::Start() {
+    if (m_scenes.SceneCountInBuildSettings() == 0) {
+        Log::Error("No scene in the build list: nothing to open");
+        return;
+    }
+    m_scenes.LoadScene(m_scenes.SceneNameAt(0));
+}
+
+template <typename Hook>
+void Application::ForEachComponent(Hook hook) {
+    // Components attached during the loop are not visited until the next one; the list only
+    // shrinks at the end of the frame, so indices stay valid.
+    const std::size_t count = m_scenes.ComponentCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        hook(m_scenes.ComponentAt(i));
+    }
+}
+
+void Application::RunPhase(FramePhase phase) { m_phaseCallbacks[static_cast<std::size_t>(phase)].Invoke(); }
+
+void Application::RunFixedSteps() {
+    for (int32_t step = 0; step < MAX_FIXED_STEPS_PER_FRAME && m_time.FixedStepDue(); ++step) {
+        m_time.BeginFixedStep();
+        ForEachComponent([](Component& component) {
+            if (ComponentLifecycle::WantsUpdate(component)) {
+                ComponentLifecycle::FixedUpdate(component);
+            }
+        });
+        RunPhase(FramePhase::FixedStep);
+        m_time.EndFixedStep();
+    }
+}
+
+void Application::RunUpdate() {
+    ForEachComponent([](Component& component) { ComponentLifecycle::StartIfDue(component); });
+    ForEachComponent([](Component& component) {
+        if (ComponentLifecycle::WantsUpdate(component)) {
+            ComponentLifecycle::Update(component);
+        }
+    });
+}
+
+void Application::RunFrame() {
+    m_inFrame = true;
+    m_clock->AdvanceFrame();
+    m_time.BeginFrame();
+    RunPhase(FramePhase::Input);
+    RunFixedSteps();
+    RunPhase(FramePhase::Navigation);
+    RunUpdate();
+    RunPhase(FramePhase::Tick);
+    // Coroutine continuations (step 7) resume here once the scheduler is attached.
+    RunPhase(FramePhase::Animation);
+    ForEachComponent([](Component& component) {
+        if (ComponentLifecycle::WantsUpdate(component)) {
+            ComponentLifecycle::LateUpdate(component);
+        }
+    });
+    RunPhase(FramePhase::LateTick);
+    RunPhase(FramePhase::Render);
+    // End-of-frame waits (step 11) resume here once the scheduler is attached.
+    m_scenes.EndOfFrame();
+    m_inFrame = false;
+    if (!m_clock->IsSimulated() && m_time.TargetFrameRate() > 0) {
+        m_clock->WaitForFrameEnd(1.0 / m_time.TargetFrameRate());
+    }
+}
+
+int64_t Application::Run(int64_t maxFrames) {
+    int64_t frames = 0;
+    while (!m_quitRequested && (maxFrames < 0 || frames < maxFrames)) {
+        RunFrame();
+        ++frames;
+    }
+    NotifyQuit();
+    return frames;
+}
+
+void Application::Quit() { m_quitRequested = true; }
+
+void Application::NotifyQuit() {
+    if (m_quitNotified) {
+        return;
+    }
+    m_quitNotified = true;
+    ForEachComponent([](Component& component) { ComponentLifecycle::Quit(component); });
+    Quitting.Invoke();
+}
+
+void Application::SetPaused(bool paused) {
+    if (m_paused == paused) {
+        return;
+    }
+    m_paused = paused;
+    ForEachComponent([paused](Component& component) { ComponentLifecycle::Pause(component, paused); });
+}
+
+}  // namespace engine

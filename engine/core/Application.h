@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/FramePhase.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Owns the engine's services of one run and drives the frame loop; the order of one frame
+// is documented on FramePhase. Everything runs on the thread that calls RunFrame.
+class Application {
+public:
+    explicit Application(std::unique_ptr<Clock> clock, uint32_t randomSeed = 0);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Clock& GetClock() { return *m_clock; }
+    Time& GetTime() { return m_time; }
+    const Time& GetTime() const { return m_time; }
+    Random& GetRandom() { return m_random; }
+    SceneManager& Scenes() { return m_scenes; }
+
+    // Module hooks of the frame stages; called in the order they were added.
+    void AddPhaseCallback(FramePhase phase, Delegate<> callback);
+    void RemovePhaseCallback(FramePhase phase, const Delegate<>& callback);
+
+    // Opens the first scene of the build list.
+    void Start();
+    void RunFrame();
+    // Runs frames until Quit is called or `maxFrames` frames ran (negative: no limit).
+    // Returns the number of frames run.
+    int64_t Run(int64_t maxFrames = -1);
+
+    // Ends the loop after the current frame; OnApplicationQuit runs on every awake component.
+    void Quit();
+    bool IsQuitRequested() const { return m_quitRequested; }
+    void SetPaused(bool paused);
+    bool IsPaused() const { return m_paused; }
+    bool IsInFrame() const { return m_inFrame; }
+
+    Event<> Quitting;
+
+private:
+    template <typename Hook>
+    void ForEachComponent(Hook hook);
+    void RunPhase(FramePhase phase);
+    void RunFixedSteps();
+    void RunUpdate();
+    void NotifyQuit();
+
+    std::unique_ptr<Clock> m_clock;
+    Time m_time;
+    Random m_random;
+    SceneManager m_scenes;
+    std::array<Event<>, FRAME_PHASE_COUNT> m_phaseCallbacks;
+    bool m_inFrame = false;
+    bool m_quitRequested = false;
+    bool m_quitNotified = false;
+    bool m_paused = false;
+};
+
+}  // namespace engine

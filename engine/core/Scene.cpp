@@ -1,0 +1,97 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+Scene::Scene(SceneManager& manager, std::string name, int32_t buildIndex)
+    : m_manager(manager), m_name(std::move(name)), m_buildIndex(buildIndex) {}
+
+Scene::~Scene() {
+    // Children point at their parents' transforms: break the links before the objects go.
+    for (auto& object : m_objects) {
+        object->m_transform.m_children.clear();
+        object->m_transform.m_parent = nullptr;
+    }
+}
+
+Application& Scene::App() const { return m_manager.App(); }
+
+Ref<GameObject> Scene::CreateGameObject(std::string name, Transform* parent) {
+    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    m_objects.push_back(object);
+    if (parent) {
+        Scene& parentScene = parent->GetGameObject().GetScene();
+        if (&parentScene != this) {
+            m_objects.pop_back();
+            parentScene.m_objects.push_back(object);
+            object->m_scene = &parentScene;
+        }
+        object->m_transform.m_parent = parent;
+        parent->m_children.push_back(&object->m_transform);
+    } else {
+        m_roots.push_back(object.get());
+    }
+    object->RefreshActivation();
+    return object->GetRef();
+}
+
+std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(m_roots.size());
+    for (GameObject* root : m_roots) {
+        roots.push_back(root->GetRef());
+    }
+    return roots;
+}
+
+void Scene::AddRoot(GameObject& object) {
+    if (std::find(m_roots.begin(), m_roots.end(), &object) == m_roots.end()) {
+        m_roots.push_back(&object);
+    }
+}
+
+void Scene::RemoveRoot(GameObject& object) { m_roots.erase(std::remove(m_roots.begin(), m_roots.end(), &object), m_roots.end()); }
+
+std::size_t Scene::RootIndexOf(const GameObject& object) const {
+    return static_cast<std::size_t>(std::find(m_roots.begin(), m_roots.end(), &object) - m_roots.begin());
+}
+
+void Scene::SetRootIndex(GameObject& object, std::size_t index) {
+    RemoveRoot(object);
+    m_roots.insert(m_roots.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_roots.size())), &object);
+}
+
+void Scene::MoveHierarchyTo(GameObject& object, Scene& target) {
+    auto found = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& held) { return held.get() == &object; });
+    if (found == m_objects.end()) {
+        return;
+    }
+    std::shared_ptr<GameObject> held = *found;
+    m_objects.erase(found);
+    RemoveRoot(object);
+    target.m_objects.push_back(std::move(held));
+    object.m_scene = &target;
+    for (Transform* child : object.m_transform.Children()) {
+        MoveHierarchyTo(child->GetGameObject(), target);
+    }
+}
+
+void Scene::FinishLoading() {
+    m_activationDeferred = false;
+    m_loaded = true;
+    for (std::size_t i = 0; i < m_roots.size(); ++i) {
+        m_roots[i]->RefreshActivation();
+    }
+}
+
+void Scene::ReleaseDestroyed() {
+    std::erase_if(m_objects, [](const auto& object) { return object->IsDestroyed(); });
+    for (auto& object : m_objects) {
+        object->RemoveDestroyedComponents();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/ComponentLifecycle.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+void SceneOperation::OnCompleted(std::function<void()> callback) {
+    if (m_done) {
+        callback();
+        return;
+    }
+    m_callbacks.push_back(std::move(callback));
+}
+
+void SceneOperation::Complete() {
+    m_progress = 1.0f;
+    m_done = true;
+    auto callbacks = std::move(m_callbacks);
+    for (auto& callback : callbacks) {
+        callback();
+    }
+}
+
+SceneManager::SceneManager(Application& application)
+    : m_application(application),
+      m_persistentScene(std::make_unique<Scene>(*this, PERSISTENT_SCENE_NAME, -1)) {
+    m_persistentScene->FinishLoading();
+}
+
+SceneManager::~SceneManager() { UnloadAll(); }
+
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    m_buildList.push_back({std::move(name), std::move(builder)});
+}
+
+std::optional<int32_t> SceneManager::BuildIndexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < m_buildList.size(); ++i) {
+        if (m_buildList[i].name == name) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+const std::string& SceneManager::SceneNameAt(int32_t buildIndex) const {
+    static const std::string none;
+    if (buildIndex < 0 || buildIndex >= SceneCountInBuildSettings()) {
+        return none;
+    }
+    return m_buildList[static_cast<std::size_t>(buildIndex)].name;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    auto operation = std::make_shared<SceneOperation>();
+    if (!BuildIndexOf(name)) {
+        Log::Error(fmt::format("Scene '{}' couldn't be loaded because it is not in the build list", name));
+        return operation;
+    }
+    Request({true, name, mode, operation});
+    return operation;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadScene(const std::string& name) {
+    auto operation = std::make_shared<SceneOperation>();
+    if (!GetSceneByName(name)) {
+        Log::Error(fmt::format("Scene '{}' couldn't be unloaded because it is not loaded", name));
+        return operation;
+    }
+    Request({false, name, LoadSceneMode::Single, operation});
+    return operation;
+}
+
+bool SceneManager::SetActiveScene(Scene& scene) {
+    if (!scene.IsLoaded() || &scene == m_persistentScene.get()) {
+        return false;
+    }
+    if (m_activeScene != &scene) {
+        Scene* previous = m_activeScene;
+        m_activeScene = &scene;
+        ActiveSceneChanged.Invoke(previous, &scene);
+    }
+    return true;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) const {
+    for (const auto& scene : m_scenes) {
+        if (scene->Name() == name) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() const {
+    std::vector<Scene*> scenes;
+    for (const auto& scene : m_scenes) {
+        scenes.push_back(scene.get());
+    }
+    return scenes;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    if (object.GetTransform().Parent()) {
+        object.GetTransform().SetParent(nullptr, true);
+    }
+    if (&object.GetScene() == m_persistentScene.get()) {
+        return;
+    }
+    object.GetScene().MoveHierarchyTo(object, *m_persistentScene);
+    m_persistentScene->AddRoot(object);
+}
+
+void SceneManager::Destroy(GameObject& object) {
+    if (object.IsDestroyed() || std::find(m_destroyQueue.begin(), m_destroyQueue.end(), &object) != m_destroyQueue.end()) {
+        return;
+    }
+    m_destroyQueue.push_back(&object);
+    if (!m_application.IsInFrame()) {
+        FlushDestroyed();
+    }
+}
+
+void SceneManager::Destroy(Component& component) {
+    if (component.IsDestroyed() ||
+        std::find(m_componentDestroyQueue.begin(), m_componentDestroyQueue.end(), &component) !=
+            m_componentDestroyQueue.end()) {
+        return;
+    }
+    m_componentDestroyQueue.push_back(&component);
+    if (!m_application.IsInFrame()) {
+        FlushDestroyed();
+    }
+}
+
+void SceneManager::RegisterComponent(Component& component) { m_components.push_back(&component); }
+
+void SceneManager::EndOfFrame() {
+    FlushDestroyed();
+    while (!m_pendingRequests.empty()) {
+        auto requests = std::move(m_pendingRequests);
+        m_pendingRequests.clear();
+        for (auto& request : requests) {
+            Perform(request);
+        }
+        FlushDestroyed();
+    }
+}
+
+void SceneManager::Request(PendingRequest request) {
+    m_pendingRequests.push_back(std::move(request));
+    if (!m_application.IsInFrame()) {
+        EndOfFrame();
+    }
+}
+
+void SceneManager::Perform(PendingRequest& request) {
+    if (request.load) {
+        LoadNow(request.name, request.mode);
+    } else if (Scene* scene = GetSceneByName(request.name)) {
+        UnloadNow(*scene);
+    }
+    request.operation->Complete();
+}
+
+void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
+    const std::optional<int32_t> buildIndex = BuildIndexOf(name);
+    if (!buildIndex) {
+        return;
+    }
+    if (mode == LoadSceneMode::Single) {
+        while (!m_scenes.empty()) {
+            UnloadNow(*m_scenes.front());
+        }
+    }
+    m_scenes.push_back(std::make_unique<Scene>(*this, name, *buildIndex));
+    Scene& scene = *m_scenes.back();
+    m_buildList[static_cast<std::size_t>(*buildIndex)].builder(scene);
+    SceneBuilt.Invoke(scene);
+    scene.FinishLoading();
+    if (mode == LoadSceneMode::Single || !m_activeScene) {
+        SetActiveScene(scene);
+    }
+    SceneLoaded.Invoke(scene, mode);
+}
+
+void SceneManager::UnloadNow(Scene& scene) {
+    SceneUnloading.Invoke(scene);
+    for (std::size_t i = 0; i < scene.m_roots.size(); ++i) {
+        MarkDestroyed(*scene.m_roots[i]);
+    }
+    FlushDestroyed();
+    // Objects made by OnDestroy hooks of the unloading scene go with it.
+    for (const auto& object : scene.m_objects) {
+        MarkDestroyed(*object);
+    }
+    FlushDestroyed();
+    scene.m_loaded = false;
+    if (m_activeScene == &scene) {
+        m_activeScene = nullptr;
+        for (const auto& other : m_scenes) {
+            if (other.get() != &scene) {
+                SetActiveScene(*other);
+                break;
+            }
+        }
+        if (!m_activeScene) {
+            ActiveSceneChanged.Invoke(&scene, nullptr);
+        }
+    }
+    SceneUnloaded.Invoke(scene);
+    std::erase_if(m_scenes, [&](const auto& held) { return held.get() == &scene; });
+}
+
+void SceneManager::MarkDestroyed(GameObject& object) {
+    if (object.m_destroyRequested) {
+        return;
+    }
+    // Flagged first so that a hook destroying the same object again does nothing.
+    object.m_destroyRequested = true;
+    m_releasePending = true;
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+        ComponentLifecycle::Destroy(*object.m_components[i]);
+    }
+    object.m_activeInHierarchy = false;
+    for (std::size_t i = 0; i < object.m_transform.Children().size(); ++i) {
+        MarkDestroyed(object.m_transform.Children()[i]->GetGameObject());
+    }
+}
+
+void SceneManager::FlushDestroyed() {
+    while (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()) {
+        auto components = std::move(m_componentDestroyQueue);
+        m_componentDestroyQueue.clear();
+        for (Component* component : components) {
+            if (!component->IsDestroyed()) {
+                ComponentLifecycle::Destroy(*component);
+                m_releasePending = true;
+            }
+        }
+        auto objects = std::move(m_destroyQueue);
+        m_destroyQueue.clear();
+        for (GameObject* object : objects) {
+            MarkDestroyed(*object);
+        }
+    }
+    if (!m_releasePending) {
+        return;
+    }
+    m_releasePending = false;
+    // The frame loop's view must forget components before their owners free them.
+    std::erase_if(m_components, [](Component* component) { return component->IsDestroyed(); });
+    auto release = [](Scene& scene) {
+        for (const auto& object : scene.m_objects) {
+            if (object->IsDestroyed()) {
+                Transform& transform = object->m_transform;
+                if (Transform* parent = transform.Parent(); parent && !parent->GetGameObject().IsDestroyed()) {
+                    transform.DetachFromParent();
+                } else if (!parent) {
+                    scene.RemoveRoot(*object);
+                }
+            }
+        }
+        scene.ReleaseDestroyed();
+    };
+    for (const auto& scene : m_scenes) {
+        release(*scene);
+    }
+    release(*m_persistentScene);
+}
+
+void SceneManager::UnloadAll() {
+    while (!m_scenes.empty()) {
+        UnloadNow(*m_scenes.front());
+    }
+    for (std::size_t i = 0; i < m_persistentScene->m_roots.size(); ++i) {
+        MarkDestroyed(*m_persistentScene->m_roots[i]);
+    }
+    FlushDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class Application;
+class Component;
+class GameObject;
+class Scene;
+
+enum class LoadSceneMode : int32_t { Single = 0, Additive = 1 };
+
+// Builds a scene's objects; registered by name in the build list.
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Progress of a requested scene load or unload.
+class SceneOperation {
+public:
+    float Progress() const { return m_progress; }
+    bool IsDone() const { return m_done; }
+    // Called once when the operation completes (at once if added after completion).
+    void OnCompleted(std::function<void()> callback);
+
+private:
+    friend class SceneManager;
+    void Complete();
+
+    float m_progress = 0.0f;
+    bool m_done = false;
+    std::vector<std::function<void()>> m_callbacks;
+};
+
+// Scenes by name from a build list, the active scene, objects that survive scene changes,
+// and deferred destruction. Loads and unloads requested during a frame take effect at the
+// end of that frame, after the deferred destroys; requested outside a frame, at once.
+class SceneManager {
+public:
+    static constexpr const char* PERSISTENT_SCENE_NAME = "DontDestroyOnLoad";
+
+    explicit SceneManager(Application& application);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    Application& App() const { return m_application; }
+
+    // Appends a scene to the build list; the first one registered is opened first.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    int32_t SceneCountInBuildSettings() const { return static_cast<int32_t>(m_buildList.size()); }
+    std::optional<int32_t> BuildIndexOf(const std::string& name) const;
+    const std::string& SceneNameAt(int32_t buildIndex) const;
+
+    // An unknown name logs an error and returns an operation that never completes.
+    std::shared_ptr<SceneOperation> LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<SceneOperation> UnloadScene(const std::string& name);
+
+    Scene* ActiveScene() const { return m_activeScene; }
+    bool SetActiveScene(Scene& scene);
+    Scene* GetSceneByName(const std::string& name) const;
+    // The loaded scenes in load order, without the persistent scene.
+    std::vector<Scene*> LoadedScenes() const;
+    Scene& PersistentScene() { return *m_persistentScene; }
+
+    // Moves a root object (a child is first made a root) and its descendants to the
+    // persistent scene, which is never unloaded.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Marks for destruction at the end of the frame, with its descendants; the hooks run then.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // Runs after a scene's builder and before its objects wake (the scene container's set-up).
+    Event<Scene&> SceneBuilt;
+    // After a scene's objects woke.
+    Event<Scene&, LoadSceneMode> SceneLoaded;
+    // Before a scene's objects are destroyed on unload.
+    Event<Scene&> SceneUnloading;
+    // After a scene has been unloaded; the scene is gone once the call returns.
+    Event<Scene&> SceneUnloaded;
+    Event<Scene*, Scene*> ActiveSceneChanged;
+
+    // The frame loop's view of every component ever attached and not yet released,
+    // in the order they were attached. Entries may be destroyed: check before use.
+    std::size_t ComponentCount() const { return m_components.size(); }
+    Component& ComponentAt(std::size_t index) const { return *m_components[index]; }
+
+    // End of frame: destroys what was marked, then runs the requested loads and unloads.
+    void EndOfFrame();
+    // Unloads every scene, the persistent one too (application shut-down).
+    void UnloadAll();
+
+private:
+    friend class GameObject;
+
+    struct BuildEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct PendingRequest {
+        bool load = true;
+        std::string name;
+        LoadSceneMode mode = LoadSceneMode::Single;
+        std::shared_ptr<SceneOperation> operation;
+    };
+
+    void RegisterComponent(Component& component);
+    void Request(PendingRequest request);
+    void Perform(PendingRequest& request);
+    void LoadNow(const std::string& name, LoadSceneMode mode);
+    void UnloadNow(Scene& scene);
+    void MarkDestroyed(GameObject& object);
+    void FlushDestroyed();
+
+    Application& m_application;
+    std::vector<BuildEntry> m_buildList;
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    std::unique_ptr<Scene> m_persistentScene;
+    Scene* m_activeScene = nullptr;
+    std::vector<Component*> m_components;
+    std::vector<GameObject*> m_destroyQueue;
+    std::vector<Component*> m_componentDestroyQueue;
+    std::vector<PendingRequest> m_pendingRequests;
+    bool m_releasePending = false;
+};
+
+}  // namespace engine
