@@ -1,6 +1,129 @@
-#include "engine/core/Log.h"
+// The game's executable: a window on the real clock where there is a display, otherwise
+// (or with --headless) the frame loop on the simulated clock.
 
-int main() {
-    engine::Log::Info("grvn");
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "Project/GameBuildList.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/DisplayDetection.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::optional<int64_t> frames;
+    uint32_t seed = 1;
+};
+
+const char* const USAGE =
+    "Usage: grvn [--headless] [--frames N] [--seed N] [--help]\n"
+    "  --headless   run without a window on the simulated clock (also when there is no display)\n"
+    "  --frames N   stop after N frames (headless default: 600, ten simulated seconds)\n"
+    "  --seed N     seed of the engine's random numbers (default 1)\n"
+    "  --help       show this text\n";
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Returns nothing (after printing why) when the arguments are not understood.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--frames" && hasValue) {
+            options.frames = ParseNumber<int64_t>(argv[++i]);
+            if (!options.frames || *options.frames < 0) {
+                std::fprintf(stderr, "grvn: --frames needs a whole number of frames\n");
+                return std::nullopt;
+            }
+        } else if (argument == "--seed" && hasValue) {
+            const auto seed = ParseNumber<uint32_t>(argv[++i]);
+            if (!seed) {
+                std::fprintf(stderr, "grvn: --seed needs a whole number\n");
+                return std::nullopt;
+            }
+            options.seed = *seed;
+        } else {
+            std::fprintf(stderr, "grvn: unknown argument '%s'\n%s", argv[i], USAGE);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string ActiveSceneName(engine::Application& application) {
+    engine::Scene* scene = application.Scenes().ActiveScene();
+    return scene ? scene->Name() : "none";
+}
+
+int RunHeadless(const Options& options) {
+    engine::Application application(std::make_unique<engine::SimulatedClock>(), options.seed);
+    GRVN::Project::GameBuildList::Register(application);
+    application.Start();
+    const int64_t frames = application.Run(options.frames.value_or(DEFAULT_HEADLESS_FRAMES));
+    engine::Log::Info(fmt::format("Headless run: {} frames, {:.2f} s simulated, active scene {}", frames,
+                                  application.GetTime().RealtimeSinceStartup(), ActiveSceneName(application)));
     return 0;
+}
+
+int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> window) {
+    engine::Application application(std::make_unique<engine::RealClock>(), options.seed);
+    application.GetTime().SetTargetFrameRate(60);
+    GRVN::Project::GameBuildList::Register(application);
+    application.AddPhaseCallback(engine::FramePhase::Input, engine::Delegate<>([&] {
+                                     if (!window->PollEvents()) {
+                                         application.Quit();
+                                     }
+                                 }));
+    application.AddPhaseCallback(engine::FramePhase::Render, engine::Delegate<>([&] { window->Present(); }));
+    application.Start();
+    const int64_t frames = application.Run(options.frames.value_or(-1));
+    engine::Log::Info(fmt::format("Window closed after {} frames, active scene {}", frames, ActiveSceneName(application)));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options) {
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (!options->headless && engine::platform::HasDisplay()) {
+        if (auto window = engine::render::Window::Open("GRVN", 1280, 720)) {
+            return RunWindowed(*options, std::move(window));
+        }
+        engine::Log::Warning("Falling back to the headless run");
+    }
+    return RunHeadless(*options);
 }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The executable runs headless without a display, opens "Init" and exits 0.
+set -euo pipefail
+grvn=$1
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$grvn" --frames 30 2>&1)
+echo "$output"
+grep -qx '\[info\] Headless run: 30 frames, 0.50 s simulated, active scene Init' <<<"$output"
+"$grvn" --help | grep -q -- '--headless'
+if "$grvn" --frames nope >/dev/null 2>&1; then
+  echo "bad arguments must fail" >&2
+  exit 1
+fi
