@@ -1,0 +1,34 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Transform.h"
+
+namespace engine::render {
+
+void Camera::SetClipPlanes(float nearPlane, float farPlane) {
+    m_near = nearPlane;
+    m_far = farPlane;
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+    const Transform& transform = GetTransform();
+    const glm::vec3 eye = transform.Position();
+    return glm::lookAt(eye, eye + transform.Forward(), transform.Up());
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    return glm::perspective(glm::radians(m_fieldOfView), m_aspect, m_near, m_far);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& worldPoint) const {
+    const glm::vec4 clip = ProjectionMatrix() * ViewMatrix() * glm::vec4(worldPoint, 1.0f);
+    const float depth = glm::dot(worldPoint - GetTransform().Position(), GetTransform().Forward());
+    if (clip.w == 0.0f) {
+        return {0.5f, 0.5f, depth};
+    }
+    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, depth};
+}
+
+}  // namespace engine::render

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+namespace engine::ui {
+
+// One pointer (touch) event as the UI routes it.
+struct PointerEventData {
+    int32_t pointerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 pressPosition{0.0f};
+    glm::vec2 delta{0.0f};
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace GRVN::Utils {
+
+// Keeps its object turned the way the camera faces, after all per-frame work.
+class Billboard : public engine::Behaviour {
+public:
+    // Enabled exactly while a camera transform is set; null clears it.
+    void SetCameraTransform(engine::Transform* cameraTransform);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    // The camera's transform, held through its object's handle.
+    engine::Ref<engine::GameObject> m_cameraTransform;
+};
+
+}  // namespace GRVN::Utils
