@@ -37,3 +37,23 @@ TEST(CameraExtensionsTest, ViewportBoundsWidenByTheOffset) {
 }
 
 }  // namespace
+
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+TEST(CameraExtensionsTest, CameraFrustrumUsesTheCamerasViewport) {
+    engine::Application app(std::make_unique<engine::SimulatedClock>());
+    app.Scenes().RegisterScene("Main", [](engine::Scene&) {});
+    app.Start();
+    auto cameraObject = app.Scenes().ActiveScene()->CreateGameObject("camera");
+    auto camera = cameraObject->AddComponent<engine::render::Camera>();
+    EXPECT_TRUE(CameraExtensions::IsInCameraFrustrum(*camera, {0.0f, 0.0f, 10.0f}));
+    EXPECT_FALSE(CameraExtensions::IsInCameraFrustrum(*camera, {100.0f, 0.0f, 10.0f}));
+    // Straight behind the camera projects to the middle of the view: depth is not tested.
+    EXPECT_TRUE(CameraExtensions::IsInCameraFrustrum(*camera, {0.0f, 0.0f, -10.0f}));
+}
+
+}  // namespace
