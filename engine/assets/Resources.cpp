@@ -95,7 +95,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
             return text;
         }
     }
-    Log::Error(fmt::format("Resource '{}' could not be read from '{}'", path, file->string()));
+    Log::Error(fmt::format("Resource '{}' could not be read from '{}'", Printable(path), file->string()));
     return std::nullopt;
 }
 

@@ -85,12 +85,14 @@ std::optional<SettingValue> RowValue(const Statement& statement) {
             if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
                 return std::nullopt;
             }
-            return SettingValue(static_cast<int32_t>(number));
+            return std::optional<SettingValue>(std::in_place, std::in_place_type<int32_t>,
+                                               static_cast<int32_t>(number));
         }
         case FLOAT_KIND:
-            return SettingValue(static_cast<float>(sqlite3_column_double(row, 2)));
+            return std::optional<SettingValue>(std::in_place, std::in_place_type<float>,
+                                               static_cast<float>(sqlite3_column_double(row, 2)));
         case STRING_KIND:
-            return SettingValue(statement.ColumnText(2));
+            return std::optional<SettingValue>(std::in_place, std::in_place_type<std::string>, statement.ColumnText(2));
         default:
             return std::nullopt;
     }
@@ -238,7 +240,8 @@ int32_t SettingsStore::GetInt(std::string_view key, int32_t defaultValue) const 
 }
 
 void SettingsStore::SetInt(std::string_view key, int32_t value) {
-    Change(key, SettingValue(value));
+    const SettingValue stored(value);
+    Change(key, &stored);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -246,7 +249,8 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
-    Change(key, SettingValue(value));
+    const SettingValue stored(value);
+    Change(key, &stored);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -254,12 +258,13 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-    Change(key, SettingValue(std::string(value)));
+    const SettingValue stored(std::string{value});
+    Change(key, &stored);
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
     if (m_current.HasKey(key)) {
-        Change(key, std::nullopt);
+        Change(key, nullptr);
     }
 }
 
@@ -269,16 +274,20 @@ void SettingsStore::DeleteAll() {
     m_clearPending = true;
 }
 
-void SettingsStore::Change(std::string_view key, std::optional<SettingValue> value) {
-    if (value) {
+void SettingsStore::Change(std::string_view key, const SettingValue* value) {
+    if (value != nullptr) {
         m_current.Set(key, *value);
     } else {
         m_current.DeleteKey(key);
     }
-    if (const auto it = m_pending.find(key); it != m_pending.end()) {
-        it->second = std::move(value);
+    auto it = m_pending.find(key);
+    if (it == m_pending.end()) {
+        it = m_pending.emplace(std::string(key), std::nullopt).first;
+    }
+    if (value != nullptr) {
+        it->second.emplace(*value);
     } else {
-        m_pending.emplace(std::string(key), std::move(value));
+        it->second.reset();
     }
 }
 

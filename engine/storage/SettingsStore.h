@@ -58,7 +58,8 @@ private:
     // Moves the file and its journal aside; the new path, or empty when that failed.
     std::optional<std::filesystem::path> MoveAside();
     bool WritePending(std::string& failure, bool& unreadable);
-    void Change(std::string_view key, std::optional<SettingValue> value);
+    // Sets the key to the value, or deletes it when the value is null.
+    void Change(std::string_view key, const SettingValue* value);
 
     std::filesystem::path m_file;
     sqlite3* m_db = nullptr;

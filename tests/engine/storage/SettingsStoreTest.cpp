@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ struct StoreCase {
     std::string name;
     std::function<std::unique_ptr<ISettingsStore>(const fs::path& directory)> make;
 };
+
+void PrintTo(const StoreCase& storeCase, std::ostream* out) {
+    *out << storeCase.name;
+}
 
 class SettingsStoreContractTest : public ::testing::TestWithParam<StoreCase> {
 protected:
