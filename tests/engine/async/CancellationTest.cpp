@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/async/Awaitables.h"
+#include "engine/async/CancellationSource.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/async/TaskCanceledError.h"
+#include "tests/engine/async/AsyncFixture.h"
+
+namespace {
+
+using asynctest::AsyncTest;
+using asynctest::Trace;
+using engine::CancellationSource;
+using engine::CancellationToken;
+using engine::SchedulerWait;
+using engine::Task;
+
+struct DestroyFlag {
+    bool* destroyed;
+    ~DestroyFlag() { *destroyed = true; }
+};
+
+Task<> WaitWithToken(CancellationToken, std::function<SchedulerWait()> makeWait, Trace& trace, bool& localDestroyed) {
+    const DestroyFlag local{&localDestroyed};
+    trace.Mark("before");
+    co_await makeWait();
+    trace.Mark("after");
+}
+
+TEST_F(AsyncTest, ACancelledTokenArgumentEndsTheTaskQuietlyAtItsNextResumption) {
+    struct Case {
+        const char* name;
+        std::function<SchedulerWait()> makeWait;
+    };
+    int predicateChecks = 0;
+    const std::vector<Case> cases = {
+        {"next frame", [] { return engine::NextFrame(); }},
+        {"end of frame", [] { return engine::EndOfFrame(); }},
+        {"scaled seconds", [] { return engine::WaitSeconds(1000.0f); }},
+        {"real milliseconds", [] { return engine::WaitRealMilliseconds(1'000'000); }},
+        {"predicate", [&] { return engine::WaitUntil([&] { return ++predicateChecks > 100; }); }},
+    };
+    for (const Case& c : cases) {
+        trace.lines.clear();
+        predicateChecks = 0;
+        CancellationSource source;
+        bool localDestroyed = false;
+        const std::string before = "before@" + std::to_string(time.FrameCount());
+        Task<> task = WaitWithToken(source.Token(), c.makeWait, trace, localDestroyed);
+        source.Cancel();
+        EXPECT_FALSE(task.IsCompleted()) << c.name;
+        const int checksBefore = predicateChecks;
+        Step();
+        EXPECT_TRUE(task.IsCanceled()) << c.name;
+        EXPECT_TRUE(localDestroyed) << c.name;
+        EXPECT_EQ(predicateChecks, checksBefore) << c.name;
+        EXPECT_EQ(trace.lines, (std::vector<std::string>{before})) << c.name;
+        EXPECT_EQ(scheduler.WaitingCount(), 0u) << c.name;
+        EXPECT_THROW(task.Result(), engine::TaskCanceledError) << c.name;
+    }
+    EXPECT_TRUE(log->Lines().empty());
+}
+
+// Stands for a component: its source is cancelled when it is destroyed.
+struct Owner {
+    CancellationSource source;
+    std::vector<int> values{1, 2, 3};
+    std::vector<int>* seen;
+
+    explicit Owner(std::vector<int>* seenValues) : seen(seenValues) {}
+    ~Owner() { source.Cancel(); }
+    CancellationToken GetCancellationToken() const { return source.Token(); }
+
+    Task<> Run() {
+        while (true) {
+            co_await engine::NextFrame();
+            seen->push_back(values.front());  // reads freed memory if it ever resumes after ~Owner
+        }
+    }
+};
+
+Task<> RunFromOutside(const Owner& owner, std::vector<int>& seen) {
+    co_await engine::NextFrame();
+    seen.push_back(owner.values.back());
+}
+
+TEST_F(AsyncTest, ACoroutineOfADestroyedObjectNeverResumes) {
+    std::vector<int> seen;
+    auto owner = std::make_unique<Owner>(&seen);
+    Task<> member = owner->Run();
+    Task<> outside = RunFromOutside(*owner, seen);
+    Step(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 3, 1}));
+    EXPECT_TRUE(outside.IsCompletedSuccessfully());
+
+    Task<> again = RunFromOutside(*owner, seen);
+    owner.reset();
+    Step(3);
+    EXPECT_TRUE(member.IsCanceled());
+    EXPECT_TRUE(again.IsCanceled());
+    EXPECT_EQ(seen, (std::vector<int>{1, 3, 1}));
+    EXPECT_TRUE(log->Lines().empty());
+}
+
+Task<int> Child(Trace& trace, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await engine::NextFrame();
+    }
+    trace.Mark("child done");
+    co_return 1;
+}
+
+Task<> Parent(CancellationToken, Task<int> child, Trace& trace) {
+    trace.Mark("parent awaits");
+    co_await std::move(child);
+    trace.Mark("parent resumed");
+}
+
+TEST_F(AsyncTest, ATaskCancelledWhileAwaitingAChildEndsWhenTheChildEnds) {
+    CancellationSource parentSource;
+    Task<> parent = Parent(parentSource.Token(), Child(trace, 2), trace);
+    Step();
+    parentSource.Cancel();
+    Step();
+    EXPECT_TRUE(parent.IsCanceled());
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"parent awaits@0", "child done@2"}));
+    EXPECT_TRUE(log->Lines().empty());
+}
+
+Task<int> Counted(CancellationToken, Trace& trace) {
+    co_await engine::NextFrame();
+    trace.Mark("counted child resumed");
+    co_return 1;
+}
+
+TEST_F(AsyncTest, AnAwaiterOfACanceledTaskEndsCanceledToo) {
+    CancellationSource childSource;
+    Task<> parent = Parent({}, Counted(childSource.Token(), trace), trace);
+    childSource.Cancel();
+    Step();
+    EXPECT_TRUE(parent.IsCanceled());
+
+    // Awaiting a task that is canceled already ends the awaiter at that point.
+    Task<int> canceled = Counted(childSource.Token(), trace);
+    Step();
+    ASSERT_TRUE(canceled.IsCanceled());
+    Task<> late = Parent({}, std::move(canceled), trace);
+    EXPECT_TRUE(late.IsCanceled());
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"parent awaits@0", "parent awaits@2"}));
+    EXPECT_TRUE(log->Lines().empty());
+}
+
+Task<> CancelOther(CancellationSource& other, Trace& trace) {
+    co_await engine::NextFrame();
+    trace.Mark("first");
+    other.Cancel();
+}
+
+Task<> SecondInLine(CancellationToken, Trace& trace) {
+    co_await engine::NextFrame();
+    trace.Mark("second");
+}
+
+TEST_F(AsyncTest, ATaskCancelledByAnEarlierContinuationOfTheSameRunDoesNotResume) {
+    CancellationSource source;
+    Task<> first = CancelOther(source, trace);
+    Task<> second = SecondInLine(source.Token(), trace);
+    Step();
+    EXPECT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_TRUE(second.IsCanceled());
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"first@1"}));
+}
+
+Task<> CheckInLoop(CancellationToken token, int& iterations) {
+    while (true) {
+        token.ThrowIfCancellationRequested();
+        ++iterations;
+        co_await engine::NextFrame();
+    }
+}
+
+Task<> FailLater() {
+    co_await engine::NextFrame();
+    throw std::runtime_error("lost");
+}
+
+TEST_F(AsyncTest, CancellationFromInsideTheBodyIsQuietButAFaultLostWithItsAwaiterIsLogged) {
+    CancellationSource source;
+    int iterations = 0;
+    Task<> loop = CheckInLoop(CancellationToken(), iterations);  // never cancelled: ends with the scheduler
+    Task<> tied = CheckInLoop(source.Token(), iterations);
+    EXPECT_EQ(iterations, 2);
+    source.Cancel();
+    Step();
+    EXPECT_TRUE(tied.IsCanceled());
+    EXPECT_FALSE(loop.IsCompleted());
+    EXPECT_TRUE(log->Lines().empty());
+
+    CancellationSource parentSource;
+    Task<> parent = Parent(parentSource.Token(), Task<int>(), trace);
+    EXPECT_TRUE(parent.IsFaulted());  // an empty task cannot be awaited
+    EXPECT_THROW(parent.Result(), std::logic_error);
+
+    const auto awaitFault = [](CancellationToken, Task<> child) -> Task<> { co_await std::move(child); };
+    Task<> lost = awaitFault(parentSource.Token(), FailLater());
+    parentSource.Cancel();
+    Step();
+    EXPECT_TRUE(lost.IsCanceled());
+    EXPECT_EQ(log->Lines(), (std::vector<std::string>{"Exception: Unobserved task exception: lost"}));
+}
+
+TEST(CancellationTokenTest, CallbacksRunOnceInOrderAndOnlyWhileRegistered) {
+    const CancellationToken none;
+    EXPECT_FALSE(none.CanBeCanceled());
+    EXPECT_FALSE(none.IsCancellationRequested());
+    bool ranOnNone = false;
+    const engine::CancellationRegistration onNone = none.Register([&] { ranOnNone = true; });
+
+    CancellationSource source;
+    const CancellationToken token = source.Token();
+    std::vector<std::string> calls;
+    engine::CancellationRegistration removedEarly = token.Register([&] { calls.push_back("removed early"); });
+    engine::CancellationRegistration removedByFirst;
+    engine::CancellationRegistration addedByFirst;
+    const engine::CancellationRegistration first = token.Register([&] {
+        calls.push_back("first");
+        removedByFirst.Dispose();
+        addedByFirst = token.Register([&] { calls.push_back("added during cancel"); });
+    });
+    removedByFirst = token.Register([&] { calls.push_back("removed by first"); });
+    const engine::CancellationRegistration last = token.Register([&] { calls.push_back("last"); });
+    removedEarly.Dispose();
+
+    source.Cancel();
+    source.Cancel();
+    EXPECT_TRUE(token.IsCancellationRequested());
+    EXPECT_THROW(token.ThrowIfCancellationRequested(), engine::TaskCanceledError);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added during cancel", "last"}));
+    EXPECT_FALSE(ranOnNone);
+}
+
+}  // namespace
