@@ -13,7 +13,12 @@ constexpr int32_t MAX_FIXED_STEPS_PER_FRAME = 8;
 }  // namespace
 
 Application::Application(std::unique_ptr<Clock> clock, uint32_t randomSeed)
-    : m_clock(std::move(clock)), m_time(*m_clock), m_random(randomSeed), m_scenes(*this) {}
+    : m_clock(std::move(clock)),
+      m_time(*m_clock),
+      m_random(randomSeed),
+      m_scheduler(m_time),
+      m_schedulerScope(m_scheduler),
+      m_scenes(*this) {}
 
 Application::~Application() { m_scenes.UnloadAll(); }
 
@@ -76,7 +81,8 @@ void Application::RunFrame() {
     RunPhase(FramePhase::Navigation);
     RunUpdate();
     RunPhase(FramePhase::Tick);
-    // Coroutine continuations (step 7) resume here once the scheduler is attached.
+    m_scheduler.DrainMainThreadQueue();
+    m_scheduler.RunDue();
     RunPhase(FramePhase::Animation);
     ForEachComponent([](Component& component) {
         if (ComponentLifecycle::WantsUpdate(component)) {
@@ -85,7 +91,7 @@ void Application::RunFrame() {
     });
     RunPhase(FramePhase::LateTick);
     RunPhase(FramePhase::Render);
-    // End-of-frame waits (step 11) resume here once the scheduler is attached.
+    m_scheduler.RunEndOfFrame();
     m_scenes.EndOfFrame();
     m_inFrame = false;
     if (!m_clock->IsSimulated() && m_time.TargetFrameRate() > 0) {

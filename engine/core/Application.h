@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/async/Scheduler.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/FramePhase.h"
@@ -26,6 +27,7 @@ public:
     Time& GetTime() { return m_time; }
     const Time& GetTime() const { return m_time; }
     Random& GetRandom() { return m_random; }
+    Scheduler& GetScheduler() { return m_scheduler; }
     SceneManager& Scenes() { return m_scenes; }
 
     // Module hooks of the frame stages; called in the order they were added.
@@ -59,6 +61,9 @@ private:
     std::unique_ptr<Clock> m_clock;
     Time m_time;
     Random m_random;
+    Scheduler m_scheduler;
+    // Coroutines started outside the frame loop (in Awake, by tests) find the scheduler too.
+    Scheduler::Scope m_schedulerScope;
     SceneManager m_scenes;
     std::array<Event<>, FRAME_PHASE_COUNT> m_phaseCallbacks;
     bool m_inFrame = false;

@@ -12,6 +12,16 @@ Scene& Component::GetScene() const { return m_gameObject->GetScene(); }
 Application& Component::App() const { return m_gameObject->GetScene().App(); }
 const Time& Component::GetTime() const { return App().GetTime(); }
 
+CancellationToken Component::GetCancellationToken() const {
+    if (!m_lifetime) {
+        m_lifetime = std::make_unique<CancellationSource>();
+        if (m_destroyRequested) {
+            m_lifetime->Cancel();
+        }
+    }
+    return m_lifetime->Token();
+}
+
 bool Component::IsActiveAndEnabled() const {
     return m_gameObject && m_gameObject->ActiveInHierarchy() && IsEnabled() && !m_destroyRequested;
 }
@@ -84,6 +94,9 @@ void ComponentLifecycle::Quit(Component& component) {
 
 void ComponentLifecycle::Destroy(Component& component) {
     component.m_destroyRequested = true;
+    if (component.m_lifetime) {
+        component.m_lifetime->Cancel();
+    }
     Deactivate(component);
     if (component.m_awakeCalled) {
         component.m_awakeCalled = false;

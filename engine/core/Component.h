@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/async/CancellationSource.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return m_destroyRequested; }
 
+    // Cancelled when the component or its object is destroyed: a member coroutine of a
+    // component picks it up and never resumes once the component is gone.
+    CancellationToken GetCancellationToken() const;
+
     Ref<Component> GetRef() { return Ref<Component>(weak_from_this()); }
     template <typename T>
     Ref<T> GetRefAs() {
@@ -69,6 +74,8 @@ private:
     friend class ComponentLifecycle;
 
     GameObject* m_gameObject = nullptr;
+    // Made on first request; most components never run a coroutine.
+    mutable std::unique_ptr<CancellationSource> m_lifetime;
     bool m_awakeCalled = false;
     bool m_started = false;
     bool m_enableCalled = false;

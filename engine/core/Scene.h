@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/CancellationSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -53,6 +54,9 @@ public:
         return found;
     }
 
+    // Cancelled when the scene starts unloading.
+    CancellationToken GetCancellationToken() const { return m_lifetime.Token(); }
+
     // While a scene is being built and set up, its objects do not wake.
     bool ActivationDeferred() const { return m_activationDeferred; }
 
@@ -75,6 +79,7 @@ private:
     int32_t m_buildIndex;
     bool m_loaded = false;
     bool m_activationDeferred = true;
+    CancellationSource m_lifetime;
     std::vector<std::shared_ptr<GameObject>> m_objects;
     std::vector<GameObject*> m_roots;
 };

@@ -192,6 +192,7 @@ void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
 }
 
 void SceneManager::UnloadNow(Scene& scene) {
+    scene.m_lifetime.Cancel();
     SceneUnloading.Invoke(scene);
     for (std::size_t i = 0; i < scene.m_roots.size(); ++i) {
         MarkDestroyed(*scene.m_roots[i]);
