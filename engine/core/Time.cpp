@@ -18,9 +18,7 @@ void Time::BeginFrame() {
     m_deltaTime = m_unscaledDeltaTime * m_timeScale;
     m_unscaledTime += m_unscaledDeltaTime;
     m_time += m_deltaTime;
-    if (!firstFrame) {
-        ++m_frameCount;
-    }
+    ++m_frameCount;
 }
 
 void Time::BeginFixedStep() {

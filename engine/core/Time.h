@@ -22,6 +22,7 @@ public:
     double TimeSinceStart() const { return m_inFixedStep ? m_fixedTime : m_time; }
     double UnscaledTime() const { return m_unscaledTime; }
     double RealtimeSinceStartup() const;
+    // Frames begun so far: 0 before the first frame, 1 during it.
     int64_t FrameCount() const { return m_frameCount; }
 
     float TimeScale() const { return m_timeScale; }

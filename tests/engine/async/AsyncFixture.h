@@ -31,16 +31,17 @@ private:
     std::vector<std::string> m_lines;
 };
 
-// What the test coroutines did, each step marked with the frame it happened in.
+// What the test coroutines did, each step marked with the frame it happened in, counted from
+// the fixture's first frame as frame 0.
 struct Trace {
     const engine::Time& time;
     std::vector<std::string> lines;
 
-    void Mark(const std::string& what) { lines.push_back(what + "@" + std::to_string(time.FrameCount())); }
+    void Mark(const std::string& what) { lines.push_back(what + "@" + std::to_string(time.FrameCount() - 1)); }
 };
 
 // The application's frame reduced to what coroutines see. Frame 0 has run when a test starts;
-// the test body sits between frames (FrameCount() still 0) unless it calls BeginFrame, runs
+// the test body sits between frames (still in frame 0) unless it calls BeginFrame, runs
 // code as Update would, then EndFrame. Step runs whole frames.
 class AsyncTest : public ::testing::Test {
 protected:

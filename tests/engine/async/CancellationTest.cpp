@@ -52,7 +52,7 @@ TEST_F(AsyncTest, ACancelledTokenArgumentEndsTheTaskQuietlyAtItsNextResumption) 
         predicateChecks = 0;
         CancellationSource source;
         bool localDestroyed = false;
-        const std::string before = "before@" + std::to_string(time.FrameCount());
+        const std::string before = "before@" + std::to_string(time.FrameCount() - 1);
         Task<> task = WaitWithToken(source.Token(), c.makeWait, trace, localDestroyed);
         source.Cancel();
         EXPECT_FALSE(task.IsCompleted()) << c.name;
