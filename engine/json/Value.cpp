@@ -5,6 +5,14 @@
 #include <limits>
 
 namespace engine::json {
+
+Value::Value() = default;
+Value::~Value() = default;
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+
 namespace {
 
 const Value::Array& EmptyArray() {

@@ -41,12 +41,19 @@ public:
     using Array = std::vector<Value>;
     using Object = std::vector<Member>;
 
-    Value() = default;
+    // Special members are defined where Member is complete (some standard libraries need it).
+    Value();
+    ~Value();
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+
     // Conversions are implicit so that values read like JSON literals in code.
-    Value(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    Value(std::nullptr_t) : Value() {}  // NOLINT(google-explicit-constructor)
     Value(bool value);        // NOLINT(google-explicit-constructor)
     template <std::integral T>
-    requires(!std::same_as<T, bool>) Value(T value) {  // NOLINT(google-explicit-constructor)
+    requires(!std::same_as<T, bool>) Value(T value) : Value() {  // NOLINT(google-explicit-constructor)
         if constexpr (std::is_signed_v<T>) {
             SetInteger(static_cast<int64_t>(value));
         } else {
