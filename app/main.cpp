@@ -15,8 +15,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/TouchInput.h"
+#include "engine/input/TouchScript.h"
 #include "engine/platform/DisplayDetection.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiEventRouter.h"
 
 namespace {
 
@@ -27,13 +31,15 @@ struct Options {
     bool help = false;
     std::optional<int64_t> frames;
     uint32_t seed = 1;
+    std::optional<std::string> touches;
 };
 
 const char* const USAGE =
-    "Usage: grvn [--headless] [--frames N] [--seed N] [--help]\n"
+    "Usage: grvn [--headless] [--frames N] [--seed N] [--touches FILE] [--help]\n"
     "  --headless   run without a window on the simulated clock (also when there is no display)\n"
     "  --frames N   stop after N frames (headless default: 600, ten simulated seconds)\n"
     "  --seed N     seed of the engine's random numbers (default 1)\n"
+    "  --touches FILE  scripted touches of a headless run, one command a line\n"
     "  --help       show this text\n";
 
 template <typename T>
@@ -69,6 +75,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.seed = *seed;
+        } else if (argument == "--touches" && hasValue) {
+            options.touches = argv[++i];
         } else {
             std::fprintf(stderr, "grvn: unknown argument '%s'\n%s", argv[i], USAGE);
             return std::nullopt;
@@ -84,6 +92,16 @@ std::string ActiveSceneName(engine::Application& application) {
 
 int RunHeadless(const Options& options) {
     engine::Application application(std::make_unique<engine::SimulatedClock>(), options.seed);
+    engine::platform::Screen screen;
+    engine::input::TouchInput touches(application);
+    engine::ui::UiEventRouter router(application, touches, screen);
+    if (options.touches) {
+        auto script = engine::input::TouchScript::FromFile(*options.touches, router);
+        if (!script) {
+            return 1;
+        }
+        touches.SetSource(std::move(script));
+    }
     GRVN::Project::GameBuildList::Register(application);
     application.Start();
     const int64_t frames = application.Run(options.frames.value_or(DEFAULT_HEADLESS_FRAMES));

@@ -1,32 +1,24 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine::ui {
 
-// A pressable UI element. Pointer events reach it through the UI's event routing.
-class Button : public Behaviour {
+// A pressable UI element. A click (a pointer going down and up over the button) raises
+// onClick while the button is active, enabled and interactable. Pointer events reach it
+// through UiEventRouter or ExecutePointerEvent.
+class Button : public Selectable, public IPointerClickHandler, public IDragHandler {
 public:
-    bool Interactable() const { return m_interactable; }
-    void SetInteractable(bool interactable);
-    // Held down by a pointer right now.
-    bool IsHeld() const { return m_held; }
+    void OnPointerClick(const PointerEventData& data) override;
+    // Does nothing; subclasses may use the drags of their press.
+    void OnDrag(const PointerEventData& data) override;
 
-    virtual void OnPointerDown(const PointerEventData& data);
-    virtual void OnPointerUp(const PointerEventData& data);
-    virtual void OnDrag(const PointerEventData& data);
-
-    // Raised when a press is released over the button while it is interactable.
-    Event<> onClick;
-
-protected:
-    void OnDisable() override { m_held = false; }
-
-private:
-    bool m_interactable = true;
-    bool m_held = false;
+    // The template's listeners are its persistent ones; code adds and removes the others.
+    UiEvent<> onClick;
 };
 
 }  // namespace engine::ui

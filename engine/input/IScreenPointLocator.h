@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace engine::input {
+
+// Finds where on the screen a named element is, for scripted touches.
+class IScreenPointLocator {
+public:
+    virtual ~IScreenPointLocator() = default;
+    // The screen point at the centre of the active element with that object name, or nothing.
+    virtual std::optional<glm::vec2> ScreenPointOf(std::string_view objectName) = 0;
+};
+
+}  // namespace engine::input

@@ -1,0 +1,41 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+
+namespace engine::ui {
+
+bool Canvas::IsRootCanvas() const {
+    for (const Transform* node = GetTransform().Parent(); node; node = node->Parent()) {
+        if (node->GetGameObject().GetComponent<Canvas>()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Ref<Canvas> Canvas::RootCanvas() const { return RootCanvasOf(GetGameObject()); }
+
+Ref<Canvas> Canvas::RootCanvasOf(const GameObject& object) {
+    Ref<Canvas> root;
+    for (const Transform* node = &object.GetTransform(); node; node = node->Parent()) {
+        if (auto canvas = node->GetGameObject().GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return root;
+}
+
+std::optional<RectPlacement> Canvas::RootPlacement(const platform::Screen& screen) const {
+    if (m_renderMode != CanvasRenderMode::ScreenSpaceOverlay) {
+        return std::nullopt;
+    }
+    const glm::vec2 size = screen.Size() / m_scaleFactor;
+    RectPlacement placement;
+    placement.rect = math::Rect::FromMinMax(-0.5f * size, 0.5f * size);
+    placement.origin = 0.5f * screen.Size();
+    placement.scale = glm::vec2(m_scaleFactor);
+    return placement;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectPlacement.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::platform {
+class Screen;
+}
+
+namespace engine::ui {
+
+enum class CanvasRenderMode : int32_t {
+    // Drawn over everything, covering the screen.
+    ScreenSpaceOverlay = 0,
+    // A rect in the world, placed by its object's Transform and drawn by the cameras.
+    WorldSpace = 1,
+};
+
+constexpr auto EnumEntries(CanvasRenderMode) {
+    return std::array{EnumEntry{CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                      EnumEntry{CanvasRenderMode::WorldSpace, "WorldSpace"}};
+}
+
+// The root of a tree of UI elements. A root canvas (one with no canvas above it) in screen
+// space covers the screen: its rect is the screen divided by the scale factor, and one canvas
+// unit is ScaleFactor screen points. Root canvases draw in ascending sort order, ties in
+// hierarchy order (scenes in load order, the persistent scene last); inside a canvas later
+// siblings draw over earlier ones and children over their parent. A canvas below another one
+// is part of that one's tree: its render mode, scale factor and sort order are not used, but
+// disabling it hides its elements. A disabled canvas draws nothing and receives no pointers.
+// World-space canvases are for the renderer only: pointers are not routed to them.
+class Canvas : public Behaviour {
+public:
+    CanvasRenderMode RenderMode() const { return m_renderMode; }
+    void SetRenderMode(CanvasRenderMode mode) { m_renderMode = mode; }
+    float ScaleFactor() const { return m_scaleFactor; }
+    void SetScaleFactor(float scaleFactor) { m_scaleFactor = scaleFactor; }
+    int32_t SortOrder() const { return m_sortOrder; }
+    void SetSortOrder(int32_t sortOrder) { m_sortOrder = sortOrder; }
+
+    bool IsRootCanvas() const;
+    // The topmost canvas on or above this canvas's object.
+    Ref<Canvas> RootCanvas() const;
+    // The topmost canvas on or above the object; empty when there is none.
+    static Ref<Canvas> RootCanvasOf(const GameObject& object);
+
+    // The rect of a root screen-space canvas: the whole screen; nothing in world space.
+    std::optional<RectPlacement> RootPlacement(const platform::Screen& screen) const;
+
+private:
+    CanvasRenderMode m_renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    float m_scaleFactor = 1.0f;
+    int32_t m_sortOrder = 0;
+};
+
+}  // namespace engine::ui
