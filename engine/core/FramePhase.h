@@ -13,7 +13,7 @@ namespace engine {
 //  5. Start for components that have not started, then Update.
 //  6. Tick: the containers' ticks.
 //  7. Coroutines: the main-thread queue is drained, then due continuations resume.
-//  8. Animation.
+//  8. Animation: tweens and clip playback advance.
 //  9. LateUpdate, then LateTick: the containers' late ticks.
 // 10. Render (headless: visibility only).
 // 11. EndOfFrame: end-of-frame waits resume.

@@ -68,6 +68,38 @@ std::shared_ptr<SceneOperation> SceneManager::LoadScene(const std::string& name,
     return operation;
 }
 
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    auto operation = std::make_shared<SceneOperation>();
+    if (!BuildIndexOf(name)) {
+        Log::Error(fmt::format("Scene '{}' couldn't be loaded because it is not in the build list", name));
+        return operation;
+    }
+    m_asyncLoads.push_back({{true, name, mode, operation}, 0});
+    return operation;
+}
+
+void SceneManager::AdvanceAsyncLoads() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_asyncLoads.size(); ++i) {
+        AsyncLoad& load = m_asyncLoads[i];
+        if (load.framesLoaded == ASYNC_LOAD_FRAMES) {
+            m_pendingRequests.push_back(std::move(load.request));
+            continue;
+        }
+        ++load.framesLoaded;
+        // The last step lands on the ready value exactly, so "loaded, waiting" can be tested with ==.
+        load.request.operation->m_progress =
+            load.framesLoaded == ASYNC_LOAD_FRAMES
+                ? ASYNC_LOAD_READY_PROGRESS
+                : ASYNC_LOAD_READY_PROGRESS * static_cast<float>(load.framesLoaded) / ASYNC_LOAD_FRAMES;
+        if (kept != i) {
+            m_asyncLoads[kept] = std::move(load);
+        }
+        ++kept;
+    }
+    m_asyncLoads.resize(kept);
+}
+
 std::shared_ptr<SceneOperation> SceneManager::UnloadScene(const std::string& name) {
     auto operation = std::make_shared<SceneOperation>();
     if (!GetSceneByName(name)) {
@@ -144,6 +176,9 @@ void SceneManager::RegisterComponent(Component& component) { m_components.push_b
 
 void SceneManager::EndOfFrame() {
     FlushDestroyed();
+    if (m_application.IsInFrame()) {
+        AdvanceAsyncLoads();
+    }
     while (!m_pendingRequests.empty()) {
         auto requests = std::move(m_pendingRequests);
         m_pendingRequests.clear();

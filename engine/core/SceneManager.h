@@ -60,6 +60,13 @@ public:
 
     // An unknown name logs an error and returns an operation that never completes.
     std::shared_ptr<SceneOperation> LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads over frames: the operation's progress rises by equal steps to 0.9 at the ends of
+    // the next ASYNC_LOAD_FRAMES frames (the first being the current one, or the next when
+    // called outside a frame); at the end of the frame after that the scene is built and
+    // activated as by LoadScene, and the operation completes.
+    std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    static constexpr int32_t ASYNC_LOAD_FRAMES = 3;
+    static constexpr float ASYNC_LOAD_READY_PROGRESS = 0.9f;
     std::shared_ptr<SceneOperation> UnloadScene(const std::string& name);
 
     Scene* ActiveScene() const { return m_activeScene; }
@@ -92,7 +99,8 @@ public:
     std::size_t ComponentCount() const { return m_components.size(); }
     Component& ComponentAt(std::size_t index) const { return *m_components[index]; }
 
-    // End of frame: destroys what was marked, then runs the requested loads and unloads.
+    // End of frame: destroys what was marked, advances the loads over frames, then runs the
+    // requested loads and unloads.
     void EndOfFrame();
     // Unloads every scene, the persistent one too (application shut-down).
     void UnloadAll();
@@ -111,7 +119,14 @@ private:
         std::shared_ptr<SceneOperation> operation;
     };
 
+    struct AsyncLoad {
+        PendingRequest request;
+        int32_t framesLoaded = 0;
+    };
+
     void RegisterComponent(Component& component);
+    // Called at the end of each frame: moves loads that have finished "loading" to the requests.
+    void AdvanceAsyncLoads();
     void Request(PendingRequest request);
     void Perform(PendingRequest& request);
     void LoadNow(const std::string& name, LoadSceneMode mode);
@@ -128,6 +143,7 @@ private:
     std::vector<GameObject*> m_destroyQueue;
     std::vector<Component*> m_componentDestroyQueue;
     std::vector<PendingRequest> m_pendingRequests;
+    std::vector<AsyncLoad> m_asyncLoads;
     bool m_releasePending = false;
 };
 
