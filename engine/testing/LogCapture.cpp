@@ -47,6 +47,16 @@ std::vector<std::string> LogCapture::Lines() const {
     return lines;
 }
 
+std::vector<std::string> LogCapture::Lines(LogLevel level) const {
+    std::vector<std::string> lines;
+    for (LogEntry& entry : m_sink->Entries()) {
+        if (entry.level == level) {
+            lines.push_back(std::move(entry.text));
+        }
+    }
+    return lines;
+}
+
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     const std::vector<LogEntry> entries = m_sink->Entries();
     return std::any_of(entries.begin(), entries.end(), [&](const LogEntry& entry) {

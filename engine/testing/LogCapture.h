@@ -21,6 +21,8 @@ public:
 
     std::vector<LogEntry> Entries() const;
     std::vector<std::string> Lines() const;
+    // The texts of the lines of one level, in order.
+    std::vector<std::string> Lines(LogLevel level) const;
     // Whether a line of this level contains `text`.
     bool Contains(LogLevel level, std::string_view text) const;
     int32_t Count(LogLevel level) const;

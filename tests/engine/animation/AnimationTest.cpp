@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "support/LogCapture.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(AnimationTest, LoopingWrapsToTheStartAndCallsItsEventsAgain) {
 }
 
 TEST_F(AnimationTest, HandlersMayStopPlaybackAndUnknownNamesAreLogged) {
-    engine::test::LogCapture log;
+    engine::testing::LogCapture log;
     clip->AddEvent({0.75f, "OnMissing", {}});
     animation->AddEventHandler("OnAnimationEnded", [this] {
         if (frame == 3) {
@@ -119,7 +119,7 @@ TEST_F(AnimationTest, HandlersMayStopPlaybackAndUnknownNamesAreLogged) {
     animation->Play();
     Frames(4);
     EXPECT_EQ(calls, (Calls{"Ended@1", "Middle@2", "Opened@4"}));
-    EXPECT_EQ(log.Errors(),
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error),
               (std::vector<std::string>{"Animation event 'OnMissing' of clip 'Open' on 'popup' has no handler"}));
 
     // A long advance stops at the first handler that stops playback.
@@ -131,7 +131,7 @@ TEST_F(AnimationTest, HandlersMayStopPlaybackAndUnknownNamesAreLogged) {
     EXPECT_FALSE(animation->IsPlaying());
 
     EXPECT_FALSE(animation->Play("Close"));
-    EXPECT_EQ(log.Errors().back(), "Animation on 'popup' has no clip 'Close'");
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).back(), "Animation on 'popup' has no clip 'Close'");
 
     // A handler may even replace the playing clip: playback stops, the state stays usable.
     calls.clear();

@@ -7,7 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
-#include "support/LogCapture.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -72,14 +72,14 @@ TEST_F(SceneLoadAsyncTest, RequestedOutsideAFrameItStartsWithTheNextAndAdditiveK
 }
 
 TEST_F(SceneLoadAsyncTest, UnknownSceneIsLoggedAndNeverCompletes) {
-    engine::test::LogCapture log;
+    engine::testing::LogCapture log;
     auto operation = app.Scenes().LoadSceneAsync("Nowhere");
     for (int frame = 0; frame < 5; ++frame) {
         app.RunFrame();
     }
     EXPECT_FALSE(operation->IsDone());
     EXPECT_EQ(operation->Progress(), 0.0f);
-    EXPECT_EQ(log.Errors(),
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error),
               (std::vector<std::string>{"Scene 'Nowhere' couldn't be loaded because it is not in the build list"}));
 }
 

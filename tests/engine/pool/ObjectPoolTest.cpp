@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/pool/LinkedObjectPool.h"
 #include "engine/pool/StackObjectPool.h"
-#include "support/LogCapture.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -94,14 +94,14 @@ TEST(ObjectPoolTest, PrewarmedObjectsBeyondTheMaximumAreDestroyedAndIdleOnesCome
 TEST(ObjectPoolTest, ReleasingAnIdleObjectAgainIsLoggedAndIgnored) {
     for (const PoolKind& kind : POOL_KINDS) {
         SCOPED_TRACE(kind.name);
-        engine::test::LogCapture log;
+        engine::testing::LogCapture log;
         Calls calls;
         auto pool = kind.make(Recording(calls));
         Item item = pool->Get();
         pool->Release(item);
         pool->Release(item);
         EXPECT_EQ(calls, (Calls{"create1", "take1", "return1"}));
-        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
         EXPECT_EQ(pool->CountInactive(), 1);
         EXPECT_EQ(pool->CountAll(), 1);
         EXPECT_EQ(pool->Get(), item);
@@ -121,7 +121,7 @@ TEST(ObjectPoolTest, MaximumOfZeroIsRefusedByTheStackPoolAndKeepsNothingInTheLin
 }
 
 TEST(ObjectPoolTest, PoolsSceneObjectsByHandle) {
-    engine::test::LogCapture log;
+    engine::testing::LogCapture log;
     engine::Application app(std::make_unique<engine::SimulatedClock>());
     app.Scenes().RegisterScene("Main", [](engine::Scene&) {});
     app.Start();
@@ -137,7 +137,7 @@ TEST(ObjectPoolTest, PoolsSceneObjectsByHandle) {
     pool.Release(first);
     EXPECT_FALSE(first->ActiveSelf());
     pool.Release(scene.GetRootGameObjects().front());  // a fresh handle to the same idle object
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
     EXPECT_EQ(pool.Get(), first);
     EXPECT_TRUE(first->ActiveSelf());
     EXPECT_EQ(created, 1);

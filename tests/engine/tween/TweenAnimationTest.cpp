@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenManager.h"
-#include "support/LogCapture.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(TweenAnimationTest, FoundByIdAndRestartedFromItsStart) {
 }
 
 TEST_F(TweenAnimationTest, InjectedAfterWakingItStillPlaysAndItDiesWithItsComponent) {
-    engine::test::LogCapture log;
+    engine::testing::LogCapture log;
     auto object = app.Scenes().ActiveScene()->CreateGameObject("mover");
     TweenAnimationSettings settings;
     settings.id = "slide";
@@ -104,7 +104,7 @@ TEST_F(TweenAnimationTest, InjectedAfterWakingItStillPlaysAndItDiesWithItsCompon
     auto animation = object->AddComponent<TweenAnimation>(settings);
     EXPECT_FALSE(animation->HasTween());
     animation->Restart();
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"TweenAnimation 'slide' on 'mover' has no tween manager"}));
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error), (std::vector<std::string>{"TweenAnimation 'slide' on 'mover' has no tween manager"}));
 
     animation->Construct(tweens);
     Frames(1);
