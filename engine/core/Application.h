@@ -9,6 +9,7 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ public:
     const Time& GetTime() const { return m_time; }
     Random& GetRandom() { return m_random; }
     SceneManager& Scenes() { return m_scenes; }
+    TemplateRegistry& Templates() { return m_templates; }
 
     // Module hooks of the frame stages; called in the order they were added.
     void AddPhaseCallback(FramePhase phase, Delegate<> callback);
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     Time m_time;
     Random m_random;
+    TemplateRegistry m_templates;
     SceneManager m_scenes;
     std::array<Event<>, FRAME_PHASE_COUNT> m_phaseCallbacks;
     bool m_inFrame = false;
