@@ -10,6 +10,7 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ public:
     Random& GetRandom() { return m_random; }
     Scheduler& GetScheduler() { return m_scheduler; }
     SceneManager& Scenes() { return m_scenes; }
+    TemplateRegistry& Templates() { return m_templates; }
 
     // Module hooks of the frame stages; called in the order they were added.
     void AddPhaseCallback(FramePhase phase, Delegate<> callback);
@@ -64,6 +66,7 @@ private:
     Scheduler m_scheduler;
     // Coroutines started outside the frame loop (in Awake, by tests) find the scheduler too.
     Scheduler::Scope m_schedulerScope;
+    TemplateRegistry m_templates;
     SceneManager m_scenes;
     std::array<Event<>, FRAME_PHASE_COUNT> m_phaseCallbacks;
     bool m_inFrame = false;

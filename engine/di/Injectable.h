@@ -1,0 +1,95 @@
+#pragma once
+
+#include <type_traits>
+
+#include "engine/di/Container.h"
+#include "engine/di/Dependencies.h"
+#include "engine/di/IInjectable.h"
+
+namespace engine::di {
+namespace detail {
+
+template <typename Base>
+class InjectableRoot : public Base, public IInjectable {
+public:
+    using Base::Base;
+};
+
+template <typename Base>
+struct InjectableParentOf {
+    using Type = std::conditional_t<std::is_base_of_v<IInjectable, Base>, Base, InjectableRoot<Base>>;
+};
+
+template <>
+struct InjectableParentOf<void> {
+    using Type = IInjectable;
+};
+
+// With a second base that declares Construct, the name is ambiguous exactly when T declares
+// or inherits one, whatever its access.
+struct ConstructProbe {
+    void Construct() {}
+};
+
+template <typename T>
+struct ConstructProbeOf : T, ConstructProbe {};
+
+template <typename T>
+inline constexpr bool HAS_ANY_CONSTRUCT = !std::is_final_v<T> && !requires { &ConstructProbeOf<T>::Construct; };
+
+template <typename T>
+inline constexpr bool HAS_USABLE_CONSTRUCT = requires { &T::Construct; };
+
+}  // namespace detail
+
+// Method injection. A class receives its dependencies through a public member function
+// `Construct` whose parameters are std::shared_ptr<T> (required) or engine::di::Optional<T>
+// (null when unbound). Every class of the chain derives through Injectable, naming itself and
+// its base class; the container then calls each class's own Construct, base class first, so a
+// derived class never calls its base's:
+//
+//   class Enemy : public engine::di::Injectable<Enemy, engine::Behaviour> {
+//   public:
+//       void Construct(std::shared_ptr<IEventBus> bus);
+//   };
+//   class Boss : public engine::di::Injectable<Boss, Enemy> {
+//   public:
+//       void Construct(std::shared_ptr<IHud> hud, engine::di::Optional<IMusic> music);
+//   };
+//
+// A class of the chain without a Construct of its own adds nothing. Base may be void for a
+// plain class. Base's constructors are inherited.
+//
+// When it runs: components of a scene are injected at the scene's set-up, those of the project
+// template at the project context's, objects instantiated through the container (templates,
+// FromNewComponentOnNewGameObject) before they are activated; in every case before Awake.
+// Plain classes made by the container after their constructor; others through
+// Container::Inject or QueueForInject.
+template <typename Self, typename Base = void>
+class Injectable : public detail::InjectableParentOf<Base>::Type {
+    using Parent = typename detail::InjectableParentOf<Base>::Type;
+
+public:
+    using Parent::Parent;
+
+    bool InjectDependencies(Container& container) override {
+        static_assert(std::is_base_of_v<Injectable, Self>, "Injectable<Self, Base>: Self is the deriving class");
+        if constexpr (std::is_base_of_v<IInjectable, Base>) {
+            if (!Base::InjectDependencies(container)) {
+                return false;
+            }
+        }
+        if constexpr (detail::HAS_USABLE_CONSTRUCT<Self>) {
+            using Owner = typename detail::ConstructSignature<decltype(&Self::Construct)>::Owner;
+            if constexpr (std::is_same_v<Owner, Self>) {
+                return container.InvokeConstruct(static_cast<Self&>(*this));
+            }
+        } else {
+            static_assert(!detail::HAS_ANY_CONSTRUCT<Self>,
+                          "Construct is public and not overloaded: the container calls it");
+        }
+        return true;
+    }
+};
+
+}  // namespace engine::di
