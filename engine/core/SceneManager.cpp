@@ -179,6 +179,16 @@ void SceneManager::EndOfFrame() {
     if (m_application.IsInFrame()) {
         AdvanceAsyncLoads();
     }
+    PerformPendingRequests();
+}
+
+void SceneManager::PerformPendingRequests() {
+    // A load requested while another is being performed (say from an Awake or an Initialize)
+    // waits for it: the scene being built must not be unloaded under its builder.
+    if (m_performingRequests) {
+        return;
+    }
+    m_performingRequests = true;
     while (!m_pendingRequests.empty()) {
         auto requests = std::move(m_pendingRequests);
         m_pendingRequests.clear();
@@ -187,12 +197,14 @@ void SceneManager::EndOfFrame() {
         }
         FlushDestroyed();
     }
+    m_performingRequests = false;
 }
 
 void SceneManager::Request(PendingRequest request) {
     m_pendingRequests.push_back(std::move(request));
     if (!m_application.IsInFrame()) {
-        EndOfFrame();
+        FlushDestroyed();
+        PerformPendingRequests();
     }
 }
 

@@ -129,6 +129,7 @@ private:
     void AdvanceAsyncLoads();
     void Request(PendingRequest request);
     void Perform(PendingRequest& request);
+    void PerformPendingRequests();
     void LoadNow(const std::string& name, LoadSceneMode mode);
     void UnloadNow(Scene& scene);
     void MarkDestroyed(GameObject& object);
@@ -145,6 +146,7 @@ private:
     std::vector<PendingRequest> m_pendingRequests;
     std::vector<AsyncLoad> m_asyncLoads;
     bool m_releasePending = false;
+    bool m_performingRequests = false;
 };
 
 }  // namespace engine

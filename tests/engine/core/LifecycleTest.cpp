@@ -225,3 +225,25 @@ TEST_F(SceneLoadingTest, AdditiveLoadKeepsTheActiveSceneAndUnloadsByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene whose object loads the next scene from Awake, outside a frame: the second load
+// waits until the first scene is fully loaded instead of unloading it under its builder.
+TEST(SceneRequestTest, ALoadRequestedWhileAnotherIsPerformedWaitsForIt) {
+    class LoadsOnAwake : public engine::Behaviour {
+    protected:
+        void Awake() override { GetScene().Manager().LoadScene("Second"); }
+    };
+    Calls calls;
+    Application app(std::make_unique<engine::SimulatedClock>());
+    app.Scenes().RegisterScene("First", [](Scene& scene) { scene.CreateGameObject("loader")->AddComponent<LoadsOnAwake>(); });
+    app.Scenes().RegisterScene("Second", [](Scene&) {});
+    app.Scenes().SceneLoaded.Add([&](Scene& scene, engine::LoadSceneMode) { calls.push_back("loaded " + scene.Name()); });
+    app.Scenes().SceneUnloaded.Add([&](Scene& scene) { calls.push_back("unloaded " + scene.Name()); });
+    app.Start();
+    EXPECT_EQ(calls, (Calls{"loaded First", "unloaded First", "loaded Second"}));
+    EXPECT_EQ(app.Scenes().ActiveScene()->Name(), "Second");
+}
+
+}  // namespace
