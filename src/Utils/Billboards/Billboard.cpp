@@ -3,17 +3,17 @@
 namespace GRVN::Utils {
 
 void Billboard::SetCameraTransform(engine::Transform* cameraTransform) {
-    m_cameraTransform = cameraTransform ? cameraTransform->GetGameObject().GetRef() : engine::Ref<engine::GameObject>();
+    m_cameraTransform = cameraTransform;
     SetEnabled(cameraTransform != nullptr);
 }
 
 void Billboard::LateUpdate() {
-    engine::GameObject* camera = m_cameraTransform.Get();
+    const engine::Transform* camera = m_cameraTransform.Get();
     if (!camera) {
         return;
     }
     engine::Transform& transform = GetTransform();
-    transform.LookAt(transform.Position() + camera->GetTransform().Forward(), camera->GetTransform().Up());
+    transform.LookAt(transform.Position() + camera->Forward(), camera->Up());
 }
 
 }  // namespace GRVN::Utils

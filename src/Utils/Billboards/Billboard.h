@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/TransformRef.h"
 
 namespace GRVN::Utils {
 
@@ -15,8 +15,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    // The camera's transform, held through its object's handle.
-    engine::Ref<engine::GameObject> m_cameraTransform;
+    engine::TransformRef m_cameraTransform;
 };
 
 }  // namespace GRVN::Utils
