@@ -10,7 +10,8 @@ inline constexpr glm::vec3 FORWARD{0.0f, 0.0f, 1.0f};
 inline constexpr glm::vec3 UP{0.0f, 1.0f, 0.0f};
 inline constexpr glm::vec3 RIGHT{1.0f, 0.0f, 0.0f};
 
-// True when the two values differ by less than max(1e-6 * max(|a|, |b|), 8 * epsilon).
+// True when the two values differ by less than max(1e-6 * max(|a|, |b|), 8 * the smallest positive
+// float), the smallest being the denormal, about 1.4e-45.
 bool Approximately(float a, float b);
 
 // Moves current towards target by at most maxDelta, never past it.
