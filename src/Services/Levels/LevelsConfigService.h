@@ -27,8 +27,7 @@ public:
     using ActiveSceneNameSource = std::function<std::string()>;
 
     LevelsConfigService(std::shared_ptr<Configs::Config> facade,
-                        std::shared_ptr<QModules::EventsManager::IEventBus> bus,
-                        ActiveSceneNameSource activeSceneName);
+                        std::shared_ptr<QModules::EventsManager::IEventBus> bus, ActiveSceneNameSource activeSceneName);
     ~LevelsConfigService() override;
 
     // The active scene's name as the scene manager knows it; the manager must outlive the source.

@@ -18,8 +18,7 @@ public:
         : m_loader(std::make_shared<configtest::FakeConfigLoader>()),
           m_config(std::make_shared<Services::Configs::Config>(bus, m_loader, m_loader)) {
         m_config->Initialize();
-        m_loader->held =
-            std::make_shared<const QModules::GameConfiguration::ConfigLoader::ConfigData>(std::move(data));
+        m_loader->held = std::make_shared<const QModules::GameConfiguration::ConfigLoader::ConfigData>(std::move(data));
         m_loader->configLoaded.Invoke();
     }
     ~LoadedConfig() { m_config->Dispose(); }

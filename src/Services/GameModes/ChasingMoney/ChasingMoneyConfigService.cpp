@@ -63,39 +63,39 @@ void ChasingMoneyConfigService::LoadConfigData() {
         for (const auto& step : row.policeLevelTimer) {
             policeLevelTimer.push_back(step.Seconds());
         }
-        m_matches.emplace(row.id,
-                          Data::MatchInfo{
-                              .Id = row.id,
-                              .LevelInfo = *level,
-                              .MatchSeconds = row.matchTimer.Seconds(),
-                              .NumberOfTeams = row.numberOfTeams,
-                              .NumberOfMembersPerTeam = row.numberOfMembersPerTeam,
-                              .TeamsSpawnPositions = MatchRows::TeamsSpawnPositions(*level, otherTeams),
-                              .CiviliansMinMoneyOnDeath = row.civiliansMinMoneyOnDeath,
-                              .CiviliansMaxMoneyOnDeath = row.civiliansMaxMoneyOnDeath,
-                              .PoliceMinMoneyOnDeath = row.policeMinMoneyOnDeath,
-                              .PoliceMaxMoneyOnDeath = row.policeMaxMoneyOnDeath,
-                              .GuardsMinMoneyOnDeath = row.guardsMinMoneyOnDeath,
-                              .GuardsMaxMoneyOnDeath = row.guardsMaxMoneyOnDeath,
-                              .PlayerBotWeightDistanceMultiplier = row.playerBotWeightDistanceMultiplier,
-                              .PlayerBotWeightMoneyAmountMultiplier = row.playerBotWeightMoneyAmountMultiplier,
-                              .PlayerBotWeightDifficultyPickDroppedMoney = row.playerBotWeightDifficultyPickDroppedMoney,
-                              .PlayerBotWeightDifficultyKillCivilian = row.playerBotWeightDifficultyKillCivilian,
-                              .PlayerBotWeightDifficultyKillPlayer = row.playerBotWeightDifficultyKillPlayer,
-                              .PlayerBotWeightDifficultyKillBriefcaseCarrier =
-                                  row.playerBotWeightDifficultyKillBriefcaseCarrier,
-                              .PlayerBotRecheckGoalsCooldown = row.playerBotRecheckGoalsCooldown,
-                              .CashLosingPercent = row.cashLosingPercent,
-                              .MoneyPacks = row.moneyPacks,
-                              .PoliceLevelTimer = std::move(policeLevelTimer),
-                              .MaxProgressionLevel = row.maxProgressionLevel,
-                              .MoneyProgressionLevels = row.moneyProgressionLevels,
-                              .IsRespawnEnabled = row.isRespawnEnabled,
-                          });
+        m_matches.emplace(
+            row.id,
+            Data::MatchInfo{
+                .Id = row.id,
+                .LevelInfo = *level,
+                .MatchSeconds = row.matchTimer.Seconds(),
+                .NumberOfTeams = row.numberOfTeams,
+                .NumberOfMembersPerTeam = row.numberOfMembersPerTeam,
+                .TeamsSpawnPositions = MatchRows::TeamsSpawnPositions(*level, otherTeams),
+                .CiviliansMinMoneyOnDeath = row.civiliansMinMoneyOnDeath,
+                .CiviliansMaxMoneyOnDeath = row.civiliansMaxMoneyOnDeath,
+                .PoliceMinMoneyOnDeath = row.policeMinMoneyOnDeath,
+                .PoliceMaxMoneyOnDeath = row.policeMaxMoneyOnDeath,
+                .GuardsMinMoneyOnDeath = row.guardsMinMoneyOnDeath,
+                .GuardsMaxMoneyOnDeath = row.guardsMaxMoneyOnDeath,
+                .PlayerBotWeightDistanceMultiplier = row.playerBotWeightDistanceMultiplier,
+                .PlayerBotWeightMoneyAmountMultiplier = row.playerBotWeightMoneyAmountMultiplier,
+                .PlayerBotWeightDifficultyPickDroppedMoney = row.playerBotWeightDifficultyPickDroppedMoney,
+                .PlayerBotWeightDifficultyKillCivilian = row.playerBotWeightDifficultyKillCivilian,
+                .PlayerBotWeightDifficultyKillPlayer = row.playerBotWeightDifficultyKillPlayer,
+                .PlayerBotWeightDifficultyKillBriefcaseCarrier = row.playerBotWeightDifficultyKillBriefcaseCarrier,
+                .PlayerBotRecheckGoalsCooldown = row.playerBotRecheckGoalsCooldown,
+                .CashLosingPercent = row.cashLosingPercent,
+                .MoneyPacks = row.moneyPacks,
+                .PoliceLevelTimer = std::move(policeLevelTimer),
+                .MaxProgressionLevel = row.maxProgressionLevel,
+                .MoneyProgressionLevels = row.moneyProgressionLevels,
+                .IsRespawnEnabled = row.isRespawnEnabled,
+            });
         levelCount = std::max(levelCount, row.maxProgressionLevel);
     }
-    m_matchProgressionInfo = MatchProgressionInfoBuilder::Build(
-        config->Settings(), m_weaponsConfigService->Weapons(), levelCount, config->PlayersProgressionChasingMoney());
+    m_matchProgressionInfo = MatchProgressionInfoBuilder::Build(config->Settings(), m_weaponsConfigService->Weapons(),
+                                                                levelCount, config->PlayersProgressionChasingMoney());
 }
 
 void ChasingMoneyConfigService::ManageListeners(bool add) {

@@ -23,8 +23,7 @@ constexpr std::string_view OWNER = "TeamDeathMatchConfigService";
 TeamDeathMatchConfigService::TeamDeathMatchConfigService(
     std::shared_ptr<Configs::Config> facade, std::shared_ptr<IEventBus> bus,
     std::shared_ptr<Levels::ILevelsConfigService> levelsConfigService)
-    : FeatureConfigService(std::move(facade), std::move(bus)),
-      m_levelsConfigService(std::move(levelsConfigService)) {}
+    : FeatureConfigService(std::move(facade), std::move(bus)), m_levelsConfigService(std::move(levelsConfigService)) {}
 
 TeamDeathMatchConfigService::~TeamDeathMatchConfigService() {
     ManageListeners(false);

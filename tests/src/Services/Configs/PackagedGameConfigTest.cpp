@@ -152,10 +152,9 @@ TEST_F(PackagedGameConfigTest, EveryGameSceneHasALevelWithTheMoneyChaseMapFirst)
     }
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.front(), k::Scenes::CMMAP_FOR_TEAMS);
-    EXPECT_THAT(scenes, ::testing::IsSupersetOf({std::string(k::Scenes::CMMAP_FOR_TEAMS),
-                                                 std::string(k::Scenes::TDMMAP_FOR_TEAMS),
-                                                 std::string(k::Scenes::TDMNEIGHBORHOOD_LEVEL),
-                                                 std::string(k::Scenes::TDMBANK_LEVEL)}));
+    EXPECT_THAT(scenes, ::testing::IsSupersetOf(
+                            {std::string(k::Scenes::CMMAP_FOR_TEAMS), std::string(k::Scenes::TDMMAP_FOR_TEAMS),
+                             std::string(k::Scenes::TDMNEIGHBORHOOD_LEVEL), std::string(k::Scenes::TDMBANK_LEVEL)}));
 }
 
 TEST_F(PackagedGameConfigTest, EveryWeaponTheGameLooksUpExists) {

@@ -90,9 +90,9 @@ ConfigData MatchesData() {
     chase("cm_city", "city", 5);
 
     AddRow(data.weapons, "pistol").damage = 10;
-    for (const std::string id : {"player_health", "player_dodge_cooldown", "player_running_speed", "bot_health",
-                                 "bot_shooting_distance", "bot_running_speed", "bot_angular_speed",
-                                 "bot_aiming_angle_to_shoot", "weight_difficulty_kill_player"}) {
+    for (const std::string id :
+         {"player_health", "player_dodge_cooldown", "player_running_speed", "bot_health", "bot_shooting_distance",
+          "bot_running_speed", "bot_angular_speed", "bot_aiming_angle_to_shoot", "weight_difficulty_kill_player"}) {
         AddRow(data.playersProgressionChasingMoney, id).multiplierValues = {1, 1.5f};
     }
     auto& pistol = AddRow(data.playersProgressionChasingMoney, "weapon_pistol");
@@ -135,8 +135,7 @@ protected:
     std::shared_ptr<TeamDeathMatch::TeamDeathMatchConfigService> m_teamDeathMatch =
         std::make_shared<TeamDeathMatch::TeamDeathMatchConfigService>(m_config.Config(), m_config.bus, m_levels);
     std::shared_ptr<ChasingMoney::ChasingMoneyConfigService> m_chasingMoney =
-        std::make_shared<ChasingMoney::ChasingMoneyConfigService>(m_config.Config(), m_config.bus, m_levels,
-                                                                  m_weapons);
+        std::make_shared<ChasingMoney::ChasingMoneyConfigService>(m_config.Config(), m_config.bus, m_levels, m_weapons);
 };
 
 std::vector<std::string> Keys(const auto& dictionary) {
@@ -156,15 +155,16 @@ TEST_F(MatchConfigServicesTest, TeamDeathMatchesKeepTheirLevelAndTeamSpawnsAndFa
     EXPECT_EQ(city.PointsGoal, 20);
     EXPECT_EQ(city.NumberOfTeams, 3);
     EXPECT_EQ(city.NumberOfMembersPerTeam, 2);
-    EXPECT_EQ(city.TeamsSpawnPositions, (SpawnPointLists{{{1, 0, 1}, {2, 0, 1}}, {{-1, 0, -1}}, {{-2, 0, -2}, {-3, 0, -3}}}));
+    EXPECT_EQ(city.TeamsSpawnPositions,
+              (SpawnPointLists{{{1, 0, 1}, {2, 0, 1}}, {{-1, 0, -1}}, {{-2, 0, -2}, {-3, 0, -3}}}));
     // Bad text for the other teams leaves team 0 alone.
     EXPECT_EQ(m_teamDeathMatch->Matches().at("tdm_port").TeamsSpawnPositions, (SpawnPointLists{{{7, 0, 7}}}));
 
     const std::string prefix = "[TeamDeathMatchConfigService] LoadConfigData: skipped the match ";
-    Tests::ExpectErrors(m_log, {prefix + "tdm_nowhere: no level has the id nowhere",
-                                prefix + "tdm_empty: the level empty has no spawn points",
-                                prefix + "tdm_untimed: it has no match timer",
-                                "[0][0]: expected at least three numbers, got 2"});
+    Tests::ExpectErrors(
+        m_log,
+        {prefix + "tdm_nowhere: no level has the id nowhere", prefix + "tdm_empty: the level empty has no spawn points",
+         prefix + "tdm_untimed: it has no match timer", "[0][0]: expected at least three numbers, got 2"});
 }
 
 TEST_F(MatchConfigServicesTest, MoneyChaseMatchesCopyTheirRowAndShareOneTableAsLongAsTheLongestMatch) {
@@ -176,15 +176,14 @@ TEST_F(MatchConfigServicesTest, MoneyChaseMatchesCopyTheirRowAndShareOneTableAsL
     EXPECT_THAT(port.PoliceLevelTimer, ::testing::ElementsAre(0.0f, 60.0f, 120.0f));
     EXPECT_EQ(port.MoneyPacks, (std::vector<glm::vec2>{{1, 10}, {50, 100}}));
     EXPECT_THAT(port.MoneyProgressionLevels, ::testing::ElementsAre(150, 400));
-    EXPECT_EQ(std::vector<int32_t>({port.NumberOfTeams, port.NumberOfMembersPerTeam, port.CiviliansMinMoneyOnDeath,
-                                    port.CiviliansMaxMoneyOnDeath, port.PoliceMinMoneyOnDeath,
-                                    port.PoliceMaxMoneyOnDeath, port.GuardsMinMoneyOnDeath,
-                                    port.GuardsMaxMoneyOnDeath, port.MaxProgressionLevel}),
-              std::vector<int32_t>({2, 1, 10, 25, 20, 40, 30, 60, 3}));
+    EXPECT_EQ(
+        std::vector<int32_t>({port.NumberOfTeams, port.NumberOfMembersPerTeam, port.CiviliansMinMoneyOnDeath,
+                              port.CiviliansMaxMoneyOnDeath, port.PoliceMinMoneyOnDeath, port.PoliceMaxMoneyOnDeath,
+                              port.GuardsMinMoneyOnDeath, port.GuardsMaxMoneyOnDeath, port.MaxProgressionLevel}),
+        std::vector<int32_t>({2, 1, 10, 25, 20, 40, 30, 60, 3}));
     EXPECT_EQ(std::vector<float>({port.PlayerBotWeightDistanceMultiplier, port.PlayerBotWeightMoneyAmountMultiplier,
                                   port.PlayerBotWeightDifficultyPickDroppedMoney,
-                                  port.PlayerBotWeightDifficultyKillCivilian,
-                                  port.PlayerBotWeightDifficultyKillPlayer,
+                                  port.PlayerBotWeightDifficultyKillCivilian, port.PlayerBotWeightDifficultyKillPlayer,
                                   port.PlayerBotWeightDifficultyKillBriefcaseCarrier,
                                   port.PlayerBotRecheckGoalsCooldown, port.CashLosingPercent}),
               std::vector<float>({1.0f, 0.05f, 1.5f, 2.0f, 4.0f, 3.0f, 1.5f, 0.3f}));

@@ -26,8 +26,8 @@ class LevelsConfigServiceTest : public ::testing::Test {
 protected:
     std::unique_ptr<LevelsConfigService> MakeService(ConfigData data) {
         m_config = std::make_unique<Tests::LoadedConfig>(std::move(data));
-        auto service = std::make_unique<LevelsConfigService>(m_config->Config(), m_config->bus,
-                                                             [this] { return m_activeScene; });
+        auto service =
+            std::make_unique<LevelsConfigService>(m_config->Config(), m_config->bus, [this] { return m_activeScene; });
         service->Initialize();
         return service;
     }
@@ -87,8 +87,7 @@ TEST_F(LevelsConfigServiceTest, BuildsOneLevelPerRowInTabOrderAndABadFieldEmptie
     EXPECT_EQ(portLevel.WeaponCrateSpawnPositions, (std::vector<Data::WeaponCrateInfo>{{"grenade", {1, 0, 1}}}));
     EXPECT_TRUE(portLevel.CiviliansWalkableAreas.empty());
     EXPECT_TRUE(portLevel.CarrierWaves.empty());
-    Tests::ExpectErrors(capture,
-                        {"Error parsing weapon crates JSON: [1][1]: expected at least three numbers, got 2"});
+    Tests::ExpectErrors(capture, {"Error parsing weapon crates JSON: [1][1]: expected at least three numbers, got 2"});
 }
 
 TEST_F(LevelsConfigServiceTest, SkipsARowWithoutAnIdAndASecondRowWithTheSameId) {
@@ -102,8 +101,9 @@ TEST_F(LevelsConfigServiceTest, SkipsARowWithoutAnIdAndASecondRowWithTheSameId) 
 
     ASSERT_EQ(service->Levels().size(), 1U);
     EXPECT_EQ(service->Levels().at("twin").Scene, "B");
-    Tests::ExpectErrors(capture, {"[LevelsConfigService] LoadConfigData: skipped a levels row without an id",
-                                  "[LevelsConfigService] LoadConfigData: skipped a second levels row with the id twin"});
+    Tests::ExpectErrors(capture,
+                        {"[LevelsConfigService] LoadConfigData: skipped a levels row without an id",
+                         "[LevelsConfigService] LoadConfigData: skipped a second levels row with the id twin"});
 }
 
 TEST_F(LevelsConfigServiceTest, CurrentLevelIsTheFirstLevelOfTheActiveSceneAndStaysOnAnUnknownScene) {

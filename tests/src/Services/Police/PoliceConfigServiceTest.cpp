@@ -29,10 +29,10 @@ TEST(PoliceConfigServiceTest, AnswersRowsByIdAndTheFirstRowOfALevel) {
         std::optional<IPoliceConfigService::PoliceRow> found;
         std::optional<std::string> id;
     };
-    for (const Case& c : {Case{service.GetPoliceById("alert_too"), "alert_too"},
-                          Case{service.GetPoliceById("riot"), std::nullopt},
-                          Case{service.GetPoliceByLevel(1), "calm"}, Case{service.GetPoliceByLevel(2), "alert"},
-                          Case{service.GetPoliceByLevel(3), std::nullopt}}) {
+    for (const Case& c :
+         {Case{service.GetPoliceById("alert_too"), "alert_too"}, Case{service.GetPoliceById("riot"), std::nullopt},
+          Case{service.GetPoliceByLevel(1), "calm"}, Case{service.GetPoliceByLevel(2), "alert"},
+          Case{service.GetPoliceByLevel(3), std::nullopt}}) {
         EXPECT_EQ(c.found.has_value(), c.id.has_value());
         if (c.found && c.id) {
             EXPECT_EQ(c.found->id, *c.id);

@@ -22,8 +22,8 @@ TEST(WeaponsConfigServiceTest, TheAttackIntervalIsOneOverTheRateOfFireAndInfinit
         float rof;
         float attackInterval;
     };
-    for (const Case& c : std::vector<Case>{{4, 0.25f}, {2.5f, 0.4f}, {0, std::numeric_limits<float>::infinity()},
-                                           {-2, -0.5f}}) {
+    for (const Case& c :
+         std::vector<Case>{{4, 0.25f}, {2.5f, 0.4f}, {0, std::numeric_limits<float>::infinity()}, {-2, -0.5f}}) {
         WeaponsRow row;
         row.id = "gun";
         row.rof = c.rof;
