@@ -6,6 +6,7 @@
 
 #include "Services/Configs/FeatureConfigService.h"
 #include "Services/Levels/ILevelsConfigService.h"
+#include <tuple>
 
 namespace engine {
 class SceneManager;
@@ -23,6 +24,7 @@ namespace GRVN::Services::Levels {
 // level it has just chosen. Main thread only.
 class LevelsConfigService : public Configs::FeatureConfigService, public ILevelsConfigService {
 public:
+    using Interfaces = std::tuple<ILevelsConfigService, engine::di::IInitializable, engine::di::IDisposable>;
     // The name of the engine's active scene; empty when there is none.
     using ActiveSceneNameSource = std::function<std::string()>;
 

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "Services/MetaProgress/IMetaProgressService.h"
+#include <tuple>
+#include "engine/di/Dependencies.h"
 
 namespace engine::storage {
 class ISettingsStore;
@@ -24,6 +26,8 @@ namespace GRVN::Services::MetaProgress {
 // single precision; a delta that is not a finite number (KC 0, say) counts as 0.
 class MetaProgressService final : public IMetaProgressService {
 public:
+    using Interfaces = std::tuple<IMetaProgressService>;
+    using Inject = engine::di::Dependencies<Configs::Config, engine::storage::ISettingsStore>;
     MetaProgressService(std::shared_ptr<const Configs::Config> config,
                         std::shared_ptr<engine::storage::ISettingsStore> settingsStore);
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Services/Police/IPoliceConfigService.h"
+#include <tuple>
+#include "engine/di/Dependencies.h"
 
 namespace GRVN::Services::Configs {
 class Config;
@@ -14,6 +16,8 @@ namespace GRVN::Services::Police {
 // tab is empty and every lookup answers none. Main thread only.
 class PoliceConfigService : public IPoliceConfigService {
 public:
+    using Interfaces = std::tuple<IPoliceConfigService>;
+    using Inject = engine::di::Dependencies<Configs::Config>;
     explicit PoliceConfigService(std::shared_ptr<Configs::Config> config);
 
     const PoliceTab& GetPolice() const override;

@@ -4,6 +4,8 @@
 
 #include "Services/Configs/FeatureConfigService.h"
 #include "Services/Weapons/IWeaponsConfigService.h"
+#include <tuple>
+#include "engine/di/Dependencies.h"
 
 namespace QModules::GameConfiguration::ConfigLoader {
 class Weapons;
@@ -14,6 +16,8 @@ namespace GRVN::Services::Weapons {
 // Turns the weapons tab into WeaponInfo records. Main thread only.
 class WeaponsConfigService : public Configs::FeatureConfigService, public IWeaponsConfigService {
 public:
+    using Interfaces = std::tuple<IWeaponsConfigService, engine::di::IInitializable, engine::di::IDisposable>;
+    using Inject = engine::di::Dependencies<Configs::Config, QModules::EventsManager::IEventBus>;
     WeaponsConfigService(std::shared_ptr<Configs::Config> facade,
                          std::shared_ptr<QModules::EventsManager::IEventBus> bus);
 

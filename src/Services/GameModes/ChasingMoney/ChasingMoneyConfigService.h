@@ -4,6 +4,8 @@
 
 #include "Services/Configs/FeatureConfigService.h"
 #include "Services/GameModes/ChasingMoney/IChasingMoneyConfigService.h"
+#include <tuple>
+#include "engine/di/Dependencies.h"
 
 namespace GRVN::Game::Level::Events {
 struct LevelInitializedEvent;
@@ -26,6 +28,9 @@ namespace GRVN::Services::GameModes::ChasingMoney {
 // thread only.
 class ChasingMoneyConfigService : public Configs::FeatureConfigService, public IChasingMoneyConfigService {
 public:
+    using Interfaces = std::tuple<IChasingMoneyConfigService, engine::di::IInitializable, engine::di::IDisposable>;
+    using Inject = engine::di::Dependencies<Configs::Config, QModules::EventsManager::IEventBus,
+                                            Levels::ILevelsConfigService, Weapons::IWeaponsConfigService>;
     ChasingMoneyConfigService(std::shared_ptr<Configs::Config> facade,
                               std::shared_ptr<QModules::EventsManager::IEventBus> bus,
                               std::shared_ptr<Levels::ILevelsConfigService> levelsConfigService,
