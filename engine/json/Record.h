@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EnumNames.h"
@@ -39,11 +41,31 @@
 //
 // Writing puts every field in declaration order; an empty optional is written as null and an
 // enum as its name (as its number when it has no name).
+//
+// Other types read and write through a specialisation of Adapter (GlmJson.h, MapJson.h), which
+// takes precedence over the rules above. The specialisation must be visible wherever such a
+// type is read or written, so it belongs in the header that declares the type or beside it:
+//
+//     template <>
+//     struct Adapter<Money> {
+//         // On failure records a message in the context and returns false.
+//         static bool Read(const Value& value, Money& out, ReadContext& context);
+//         static Value Write(const Money& money);
+//     };
 namespace engine::json {
 
 template <typename T>
 concept Record = std::is_class_v<T> && requires {
     T::Fields();
+};
+
+template <typename T>
+struct Adapter {};
+
+template <typename T>
+concept Adapted = requires(const Value& value, T& out, ReadContext& context) {
+    { Adapter<T>::Read(value, out, context) } -> std::same_as<bool>;
+    { Adapter<T>::Write(std::as_const(out)) } -> std::same_as<Value>;
 };
 
 namespace detail {
@@ -149,7 +171,9 @@ bool ReadFields(const Value& value, T& out, ReadContext& context) {
 // rules above), leaves `out` as it was.
 template <typename T>
 bool ReadInto(const Value& value, T& out, ReadContext& context) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (Adapted<T>) {
+        return Adapter<T>::Read(value, out, context);
+    } else if constexpr (std::is_same_v<T, bool>) {
         if (const auto flag = value.AsBool()) {
             out = *flag;
             return true;
@@ -244,7 +268,9 @@ bool ReadRecord(const Value& value, T& out, std::string* error = nullptr) {
 
 template <typename T>
 Value WriteValue(const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    if constexpr (Adapted<T>) {
+        return Adapter<T>::Write(value);
+    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return Value(value);
     } else if constexpr (std::is_enum_v<T>) {
         if constexpr (NamedEnum<T>) {
