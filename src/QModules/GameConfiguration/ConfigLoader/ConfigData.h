@@ -3,6 +3,8 @@
 #include <tsl/ordered_map.h>
 
 #include <any>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -27,8 +29,14 @@ namespace QModules::GameConfiguration::ConfigLoader {
 // check where they rely on it.
 class ConfigData : public AConfigData {
 public:
+    // Lets a tab be searched by any text (`tab.find("main")`) without building a std::string.
+    struct TabKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
     template <typename Row>
-    using Tab = tsl::ordered_map<std::string, Row>;
+    using Tab = tsl::ordered_map<std::string, Row, TabKeyHash, std::equal_to<>>;
 
     Tab<Version> version;
     Tab<Settings> settings;
