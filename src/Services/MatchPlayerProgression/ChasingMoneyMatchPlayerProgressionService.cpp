@@ -24,13 +24,15 @@ PlayerLevelInfo RowOf(const MatchProgressionInfo& table, int32_t levelIndex) {
 }  // namespace
 
 ChasingMoneyMatchPlayerProgressionService::ChasingMoneyMatchPlayerProgressionService(
-    std::shared_ptr<Money::IMoneyService> moneyService, std::shared_ptr<Weapons::IWeaponProvider> weaponProvider)
+    std::shared_ptr<Money::IMoneyService> moneyService, std::shared_ptr<const Weapons::IWeaponProvider> weaponProvider)
     : m_moneyService(std::move(moneyService)), m_weaponProvider(std::move(weaponProvider)) {
     ManageListeners(true);
 }
 
 // The money service holds this service's callback: it must not outlive an undisposed service.
-ChasingMoneyMatchPlayerProgressionService::~ChasingMoneyMatchPlayerProgressionService() { ManageListeners(false); }
+ChasingMoneyMatchPlayerProgressionService::~ChasingMoneyMatchPlayerProgressionService() {
+    ManageListeners(false);
+}
 
 void ChasingMoneyMatchPlayerProgressionService::Configure(std::vector<int32_t> moneyProgressionLevels,
                                                           MatchProgressionInfo matchProgressionInfo) {
@@ -45,7 +47,9 @@ bool ChasingMoneyMatchPlayerProgressionService::IsMaxLevel() const {
     return static_cast<std::size_t>(m_currentLevelIndex) >= m_moneyProgressionLevels.size();
 }
 
-void ChasingMoneyMatchPlayerProgressionService::Dispose() { ManageListeners(false); }
+void ChasingMoneyMatchPlayerProgressionService::Dispose() {
+    ManageListeners(false);
+}
 
 std::string ChasingMoneyMatchPlayerProgressionService::WeaponId() const {
     const auto weapon = m_weaponProvider ? m_weaponProvider->CurrentWeapon() : nullptr;
@@ -57,8 +61,8 @@ void ChasingMoneyMatchPlayerProgressionService::ManageListeners(bool add) {
         return;
     }
     m_listenersAdded = add;
-    const auto callback =
-        Money::IMoneyService::MoneyChangedCallback::From(this, &ChasingMoneyMatchPlayerProgressionService::OnMoneyChanged);
+    const auto callback = Money::IMoneyService::MoneyChangedCallback::From(
+        this, &ChasingMoneyMatchPlayerProgressionService::OnMoneyChanged);
     if (add) {
         m_moneyService->AddMoneyChanged(callback);
     } else {

@@ -35,7 +35,7 @@ public:
     using LevelIncreasedCallback = engine::Delegate<int32_t>;
 
     ChasingMoneyMatchPlayerProgressionService(std::shared_ptr<Money::IMoneyService> moneyService,
-                                              std::shared_ptr<Weapons::IWeaponProvider> weaponProvider);
+                                              std::shared_ptr<const Weapons::IWeaponProvider> weaponProvider);
     ~ChasingMoneyMatchPlayerProgressionService() override;
     ChasingMoneyMatchPlayerProgressionService(const ChasingMoneyMatchPlayerProgressionService&) = delete;
     ChasingMoneyMatchPlayerProgressionService& operator=(const ChasingMoneyMatchPlayerProgressionService&) = delete;
@@ -94,7 +94,7 @@ private:
     int32_t m_currentLevelIndex = 0;
     GameModes::ChasingMoney::Data::PlayerLevelInfo m_currentPlayerLevelInfo;
     std::shared_ptr<Money::IMoneyService> m_moneyService;
-    std::shared_ptr<Weapons::IWeaponProvider> m_weaponProvider;
+    std::shared_ptr<const Weapons::IWeaponProvider> m_weaponProvider;
     bool m_listenersAdded = false;
     bool m_configured = false;
     std::vector<int32_t> m_moneyProgressionLevels;

@@ -10,11 +10,23 @@ namespace GRVN::Services::Weapons {
 
 WeaponService::WeaponService(const engine::Time& time) : m_time(time) {}
 
-WeaponService::~WeaponService() { m_lifetime.Cancel(); }
+WeaponService::~WeaponService() {
+    m_lifetime.Cancel();
+}
 
-void WeaponService::Initialize() { m_weapons = Inventory{}; }
+void WeaponService::Initialize() {
+    m_weapons = Inventory{};
+}
 
-void WeaponService::Dispose() { m_weapons.clear(); }
+void WeaponService::Dispose() {
+    m_weapons.clear();
+}
+
+void WeaponService::DropAllWeapons() {
+    m_weapons.clear();
+    m_currentWeapon = nullptr;
+    m_defaultWeapon = nullptr;
+}
 
 void WeaponService::SetCurrentWeapon(std::shared_ptr<Data::WeaponData> weaponData, bool isDefaultWeapon) {
     m_currentWeapon = std::move(weaponData);
@@ -81,7 +93,9 @@ void WeaponService::Reload() {
     RunReload();
 }
 
-bool WeaponService::IsReloading() const { return m_currentWeapon && m_currentWeapon->IsReloading(); }
+bool WeaponService::IsReloading() const {
+    return m_currentWeapon && m_currentWeapon->IsReloading();
+}
 
 void WeaponService::CancelReload() {
     if (IsReloading()) {
@@ -89,7 +103,9 @@ void WeaponService::CancelReload() {
     }
 }
 
-void WeaponService::OnPlayerDied() { CancelReload(); }
+void WeaponService::OnPlayerDied() {
+    CancelReload();
+}
 
 engine::Task<> WeaponService::RunReload() {
     while (true) {
@@ -118,9 +134,12 @@ void WeaponService::CancelReloadOf(Data::WeaponData& weapon) {
 }
 
 bool WeaponService::Holds(const Data::WeaponData& weapon) const {
-    return std::any_of(m_weapons.begin(), m_weapons.end(), [&weapon](const auto& held) { return held.get() == &weapon; });
+    return std::any_of(m_weapons.begin(), m_weapons.end(),
+                       [&weapon](const auto& held) { return held.get() == &weapon; });
 }
 
-float WeaponService::GameTime() const { return static_cast<float>(m_time.TimeSinceStart()); }
+float WeaponService::GameTime() const {
+    return static_cast<float>(m_time.TimeSinceStart());
+}
 
 }  // namespace GRVN::Services::Weapons

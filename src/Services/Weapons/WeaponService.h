@@ -47,9 +47,7 @@ public:
     void AddWeaponReloadFinished(Callback callback) override { m_weaponReloadFinished.Add(std::move(callback)); }
     void RemoveWeaponReloadFinished(const Callback& callback) override { m_weaponReloadFinished.Remove(callback); }
     void AddWeaponReloadCancelled(Callback callback) override { m_weaponReloadCancelled.Add(std::move(callback)); }
-    void RemoveWeaponReloadCancelled(const Callback& callback) override {
-        m_weaponReloadCancelled.Remove(callback);
-    }
+    void RemoveWeaponReloadCancelled(const Callback& callback) override { m_weaponReloadCancelled.Remove(callback); }
 
     void SetCurrentWeapon(std::shared_ptr<Data::WeaponData> weaponData, bool isDefaultWeapon) override;
     std::shared_ptr<Data::WeaponData> AddWeapon(const Data::WeaponInfo& weaponInfo) override;
@@ -63,6 +61,10 @@ public:
 
     // Cancelled when the service is destroyed; the reload routine is tied to it.
     engine::CancellationToken GetCancellationToken() const { return m_lifetime.Token(); }
+
+protected:
+    // Holds nothing afterwards: no weapon in the inventory, none current, no default.
+    void DropAllWeapons();
 
 private:
     // Advances the reload of whatever weapon is current at each pass: a switch, a cancel or a

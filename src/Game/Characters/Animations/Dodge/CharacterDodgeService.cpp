@@ -7,11 +7,17 @@ namespace GRVN::Game::Characters::Animations::Dodge {
 
 CharacterDodgeService::CharacterDodgeService(const engine::Time& time) : m_time(time) {}
 
-CharacterDodgeService::~CharacterDodgeService() { m_lifetime.Cancel(); }
+CharacterDodgeService::~CharacterDodgeService() {
+    m_lifetime.Cancel();
+}
 
-void CharacterDodgeService::Initialize() { m_cooldownProgress = 1.0f; }
+void CharacterDodgeService::Initialize() {
+    m_cooldownProgress = 1.0f;
+}
 
-void CharacterDodgeService::Dispose() { m_disposed = true; }
+void CharacterDodgeService::Dispose() {
+    m_disposed = true;
+}
 
 void CharacterDodgeService::ApplyDodge() {
     if (m_cooldownProgress != 1.0f) {

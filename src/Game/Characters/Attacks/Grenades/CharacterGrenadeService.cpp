@@ -7,11 +7,17 @@ namespace GRVN::Game::Characters::Attacks::Grenades {
 
 CharacterGrenadeService::CharacterGrenadeService(const engine::Time& time) : m_time(time) {}
 
-CharacterGrenadeService::~CharacterGrenadeService() { m_lifetime.Cancel(); }
+CharacterGrenadeService::~CharacterGrenadeService() {
+    m_lifetime.Cancel();
+}
 
-void CharacterGrenadeService::Initialize() { m_cooldownProgress = 1.0f; }
+void CharacterGrenadeService::Initialize() {
+    m_cooldownProgress = 1.0f;
+}
 
-void CharacterGrenadeService::Dispose() { m_disposed = true; }
+void CharacterGrenadeService::Dispose() {
+    m_disposed = true;
+}
 
 void CharacterGrenadeService::Setup(const Services::Weapons::Data::WeaponInfo& weaponInfo) {
     m_weaponInfo = weaponInfo;
