@@ -5,7 +5,8 @@
 
 namespace GRVN::Project {
 
-void GameBuildList::Register(engine::Application& application) {
+void GameBuildList::Register(engine::Application& application, engine::assets::AssetCatalog&,
+                             const engine::assets::Resources&) {
     // Start-up's own scene; its contents come with the start-up sequence.
     application.Scenes().RegisterScene("Init", [](engine::Scene&) {});
 }

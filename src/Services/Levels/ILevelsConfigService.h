@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <tsl/ordered_map.h>
+
+#include <string>
 
 #include "Services/Levels/Data/LevelInfo.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tsl/ordered_map.h>
 
 #include "Services/Weapons/Data/WeaponInfo.h"
 

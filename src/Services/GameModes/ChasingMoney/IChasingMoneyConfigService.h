@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <tsl/ordered_map.h>
+
+#include <string>
 
 #include "Services/GameModes/ChasingMoney/Data/MatchInfo.h"
 #include "Services/GameModes/ChasingMoney/Data/MatchProgressionInfo.h"

@@ -30,9 +30,10 @@ const std::vector<float>& Multipliers(const ProgressionRow& row, const std::vect
                                       std::string_view listName) {
     if (list.empty()) {
         GRVNLogger::LogError([&] {
-            return fmt::format("[MatchProgressionInfoBuilder] Build: progression row {} has no {} list; its base "
-                               "value is kept",
-                               row.id, listName);
+            return fmt::format(
+                "[MatchProgressionInfoBuilder] Build: progression row {} has no {} list; its base "
+                "value is kept",
+                row.id, listName);
         });
     }
     return list;
@@ -43,9 +44,10 @@ const std::vector<float>& StatMultipliers(const ProgressionTab& progression, con
     const auto found = progression.find(rowId);
     if (found == progression.end()) {
         GRVNLogger::LogError([&] {
-            return fmt::format("[MatchProgressionInfoBuilder] Build: progression row {} not found; its base value "
-                               "is kept",
-                               rowId);
+            return fmt::format(
+                "[MatchProgressionInfoBuilder] Build: progression row {} not found; its base value "
+                "is kept",
+                rowId);
         });
         return NoMultipliers();
     }
@@ -121,8 +123,8 @@ Data::MatchProgressionInfo MatchProgressionInfoBuilder::Build(
     weaponRows.reserve(weapons.size());
     for (const auto& [id, weapon] : weapons) {
         const auto row = progression.find(std::string(WEAPON_ROW_PREFIX) + id);
-        weaponRows.emplace_back(&weapon, row != progression.end() ? std::optional(ReadWeaponMultipliers(row->second))
-                                                                  : std::nullopt);
+        weaponRows.emplace_back(
+            &weapon, row != progression.end() ? std::optional(ReadWeaponMultipliers(row->second)) : std::nullopt);
     }
 
     table.PlayerLevelInfo.reserve(static_cast<std::size_t>(levelCount));

@@ -36,7 +36,8 @@ public:
     // The first match, in the dictionary's order, played on the level with this id; the empty
     // match when there is none.
     template <typename Matches>
-    static typename Matches::mapped_type MatchOfLevel(const Matches& matches, const std::optional<std::string>& levelId) {
+    static typename Matches::mapped_type MatchOfLevel(const Matches& matches,
+                                                      const std::optional<std::string>& levelId) {
         for (const auto& [id, match] : matches) {
             if (match.LevelInfo.Id == levelId) {
                 return match;

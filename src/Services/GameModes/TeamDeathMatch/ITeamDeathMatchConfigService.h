@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <tsl/ordered_map.h>
+
+#include <string>
 
 #include "Services/GameModes/TeamDeathMatch/Data/MatchInfo.h"
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <glm/vec3.hpp>
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
-#include <tsl/ordered_map.h>
 #include <vector>
 
 #include "Services/Levels/Data/CarrierWaveInfo.h"

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <string_view>
-#include <tsl/ordered_map.h>
 #include <vector>
 
 #include "Services/Levels/Data/WalkableAreaInfo.h"

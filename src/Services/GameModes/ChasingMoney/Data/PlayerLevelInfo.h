@@ -1,8 +1,9 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <string>
-#include <tsl/ordered_map.h>
 
 #include "Services/GameModes/ChasingMoney/Data/WeaponLevelInfo.h"
 

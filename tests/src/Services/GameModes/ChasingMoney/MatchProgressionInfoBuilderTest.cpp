@@ -16,9 +16,9 @@ using QModules::GameConfiguration::ConfigLoader::Settings;
 using Weapons::Data::WeaponInfo;
 
 const std::vector<std::string> STAT_ROWS = {
-    "player_health",      "player_dodge_cooldown", "player_running_speed",      "bot_health",
-    "bot_shooting_distance", "bot_running_speed",  "bot_angular_speed",        "bot_aiming_angle_to_shoot",
-    "weight_difficulty_kill_player"};
+    "player_health",     "player_dodge_cooldown",     "player_running_speed",
+    "bot_health",        "bot_shooting_distance",     "bot_running_speed",
+    "bot_angular_speed", "bot_aiming_angle_to_shoot", "weight_difficulty_kill_player"};
 
 Builder::ProgressionRow StatRow(const std::string& id, std::vector<float> multipliers) {
     Builder::ProgressionRow row;
@@ -84,9 +84,12 @@ TEST(MatchProgressionInfoTest, GetValueMultipliesByTheLevelsElementOrByOnePastTh
         int32_t expectedInt;
     };
     const std::vector<Case> cases = {
-        {100, 0, {1, 1.25f, 1.5f}, 100, 100},  {100, 2, {1, 1.25f, 1.5f}, 150, 150},
-        {100, 3, {1, 1.25f, 1.5f}, 100, 100},  {7, 1, {1, 1.5f}, 10.5f, 10},
-        {7, 0, {}, 7, 7},                      {9, 1, {1, 0.5f}, 4.5f, 4},
+        {100, 0, {1, 1.25f, 1.5f}, 100, 100},
+        {100, 2, {1, 1.25f, 1.5f}, 150, 150},
+        {100, 3, {1, 1.25f, 1.5f}, 100, 100},
+        {7, 1, {1, 1.5f}, 10.5f, 10},
+        {7, 0, {}, 7, 7},
+        {9, 1, {1, 0.5f}, 4.5f, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.base << " at level index " << c.levelIndex);
