@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "Game/Characters/Attacks/Grenades/CharacterGrenadeService.h"
-#include "QModules/EventsManager/EventBus.h"
-#include "Services/Configs/Config.h"
 #include "Services/Weapons/MainPlayerWeaponService.h"
 #include "Services/Weapons/WeaponConstants.h"
 #include "engine/testing/World.h"
-#include "src/Services/Configs/ConfigTestSupport.h"
 #include "src/Support/CallRecorder.h"
 #include "src/Support/FakeWeaponsConfigService.h"
+#include "src/Support/LoadedConfig.h"
 #include "src/Support/LogLines.h"
 
 namespace GRVN::Services::Weapons {
@@ -33,26 +31,24 @@ WeaponInfo Weapon(const std::string& id, int32_t capacity, float reloadTime = 1.
 }
 
 // The local player's weapons over a configuration whose default weapon is "pistol", with a
-// "grenade" weapon, and a real grenade service.
+// "grenade" weapon, and a real grenade service. The configuration is loaded when the service is
+// first asked for, so that a test may change it before.
 class MainPlayerWeaponServiceTest : public ::testing::Test {
 protected:
     MainPlayerWeaponServiceTest() {
         m_world.StepFrames(2);
-        m_data->settings["main"].playersDefaultWeaponId = "pistol";
-        m_config->Initialize();
-        m_loader->held = m_data;
-        m_loader->configLoaded.Invoke();
+        m_data.settings["main"].playersDefaultWeaponId = "pistol";
         m_weapons->Add(Weapon("pistol", 12));
         m_weapons->Add(Weapon("rifle", 30));
         m_weapons->Add(Weapon(std::string(WeaponConstants::GRENADE), 1));
         m_grenades->Initialize();
     }
 
-    // Made and initialised by the test, after it has set the configuration.
     MainPlayerWeaponService& Service() {
         if (!m_service) {
-            m_service =
-                std::make_unique<MainPlayerWeaponService>(m_world.App().GetTime(), m_weapons, m_grenades, m_config);
+            m_config = std::make_unique<Tests::LoadedConfig>(m_data);
+            m_service = std::make_unique<MainPlayerWeaponService>(m_world.App().GetTime(), m_weapons, m_grenades,
+                                                                  m_config->Config());
             m_service->AddWeaponSwitched(
                 engine::Delegate<std::shared_ptr<WeaponData>>([this](std::shared_ptr<WeaponData> weapon) {
                     m_calls.calls.push_back("WeaponSwitched(" + weapon->Id() + ")");
@@ -64,10 +60,8 @@ protected:
     }
 
     engine::testing::World m_world{0.125};
-    std::shared_ptr<ConfigData> m_data = std::make_shared<ConfigData>();
-    std::shared_ptr<configtest::FakeConfigLoader> m_loader = std::make_shared<configtest::FakeConfigLoader>();
-    std::shared_ptr<Configs::Config> m_config =
-        std::make_shared<Configs::Config>(std::make_shared<QModules::EventsManager::EventBus>(), m_loader, m_loader);
+    ConfigData m_data;
+    std::unique_ptr<Tests::LoadedConfig> m_config;
     std::shared_ptr<Tests::FakeWeaponsConfigService> m_weapons = std::make_shared<Tests::FakeWeaponsConfigService>();
     std::shared_ptr<Game::Characters::Attacks::Grenades::CharacterGrenadeService> m_grenades =
         std::make_shared<Game::Characters::Attacks::Grenades::CharacterGrenadeService>(m_world.App().GetTime());
@@ -103,7 +97,7 @@ TEST_F(MainPlayerWeaponServiceTest, DyingDuringAReloadGivesAFreshFullDefaultWeap
 }
 
 TEST_F(MainPlayerWeaponServiceTest, AMissingDefaultWeaponIsLoggedAndLeavesThePlayerUnarmed) {
-    m_data->settings["main"].playersDefaultWeaponId = "laser";
+    m_data.settings["main"].playersDefaultWeaponId = "laser";
     m_weapons->weapons.erase(std::string(WeaponConstants::GRENADE));
     MainPlayerWeaponService& service = Service();
 
