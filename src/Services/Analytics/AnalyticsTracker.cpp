@@ -1,8 +1,5 @@
 #include "Services/Analytics/AnalyticsTracker.h"
 
-#include "QModules/EventsManager/IEventBus.h"
-#include "Services/MetaProgress/IMetaProgressService.h"
-
 namespace GRVN::Services::Analytics {
 
 void AnalyticsTracker::Construct(std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,

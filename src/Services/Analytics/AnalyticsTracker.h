@@ -3,15 +3,10 @@
 #include <memory>
 #include <tuple>
 
+#include "QModules/EventsManager/IEventBus.h"
+#include "Services/MetaProgress/IMetaProgressService.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/Injectable.h"
-
-namespace QModules::EventsManager {
-class IEventBus;
-}
-namespace GRVN::Services::MetaProgress {
-class IMetaProgressService;
-}
 
 namespace GRVN::Services::Analytics {
 
