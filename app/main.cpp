@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,14 +12,13 @@
 
 #include <fmt/format.h>
 
-#include "Project/GameBuildList.h"
+#include "Project/GameRuntime.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchScript.h"
 #include "engine/platform/DisplayDetection.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiEventRouter.h"
 
@@ -32,14 +32,16 @@ struct Options {
     std::optional<int64_t> frames;
     uint32_t seed = 1;
     std::optional<std::string> touches;
+    std::optional<std::string> dataDirectory;
 };
 
 const char* const USAGE =
-    "Usage: grvn [--headless] [--frames N] [--seed N] [--touches FILE] [--help]\n"
+    "Usage: grvn [--headless] [--frames N] [--seed N] [--touches FILE] [--data-dir DIR] [--help]\n"
     "  --headless   run without a window on the simulated clock (also when there is no display)\n"
     "  --frames N   stop after N frames (headless default: 600, ten simulated seconds)\n"
     "  --seed N     seed of the engine's random numbers (default 1)\n"
     "  --touches FILE  scripted touches of a headless run, one command a line\n"
+    "  --data-dir DIR  where the stored settings live (default $XDG_DATA_HOME/grvn or ~/.local/share/grvn)\n"
     "  --help       show this text\n";
 
 template <typename T>
@@ -77,6 +79,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.seed = *seed;
         } else if (argument == "--touches" && hasValue) {
             options.touches = argv[++i];
+        } else if (argument == "--data-dir" && hasValue) {
+            options.dataDirectory = argv[++i];
         } else {
             std::fprintf(stderr, "grvn: unknown argument '%s'\n%s", argv[i], USAGE);
             return std::nullopt;
@@ -90,20 +94,26 @@ std::string ActiveSceneName(engine::Application& application) {
     return scene ? scene->Name() : "none";
 }
 
+GRVN::Project::GameRuntimeOptions RuntimeOptions(const Options& options) {
+    GRVN::Project::GameRuntimeOptions runtime;
+    runtime.seed = options.seed;
+    runtime.dataDirectory = options.dataDirectory ? std::filesystem::path(*options.dataDirectory)
+                                                  : GRVN::Project::GameRuntime::DefaultDataDirectory();
+    runtime.resourcesRoot = std::filesystem::path(GRVN_CONTENT_DIR) / "Resources";
+    return runtime;
+}
+
 int RunHeadless(const Options& options) {
-    engine::Application application(std::make_unique<engine::SimulatedClock>(), options.seed);
-    engine::platform::Screen screen;
-    engine::input::TouchInput touches(application);
-    engine::ui::UiEventRouter router(application, touches, screen);
+    GRVN::Project::GameRuntime game(std::make_unique<engine::SimulatedClock>(), RuntimeOptions(options));
     if (options.touches) {
-        auto script = engine::input::TouchScript::FromFile(*options.touches, router);
+        auto script = engine::input::TouchScript::FromFile(*options.touches, game.Router());
         if (!script) {
             return 1;
         }
-        touches.SetSource(std::move(script));
+        game.Touches().SetSource(std::move(script));
     }
-    GRVN::Project::GameBuildList::Register(application);
-    application.Start();
+    game.Start();
+    engine::Application& application = game.App();
     const int64_t frames = application.Run(options.frames.value_or(DEFAULT_HEADLESS_FRAMES));
     engine::Log::Info(fmt::format("Headless run: {} frames, {:.2f} s simulated, active scene {}", frames,
                                   application.GetTime().RealtimeSinceStartup(), ActiveSceneName(application)));
@@ -111,16 +121,16 @@ int RunHeadless(const Options& options) {
 }
 
 int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> window) {
-    engine::Application application(std::make_unique<engine::RealClock>(), options.seed);
+    GRVN::Project::GameRuntime game(std::make_unique<engine::RealClock>(), RuntimeOptions(options));
+    engine::Application& application = game.App();
     application.GetTime().SetTargetFrameRate(60);
-    GRVN::Project::GameBuildList::Register(application);
     application.AddPhaseCallback(engine::FramePhase::Input, engine::Delegate<>([&] {
                                      if (!window->PollEvents()) {
                                          application.Quit();
                                      }
                                  }));
     application.AddPhaseCallback(engine::FramePhase::Render, engine::Delegate<>([&] { window->Present(); }));
-    application.Start();
+    game.Start();
     const int64_t frames = application.Run(options.frames.value_or(-1));
     engine::Log::Info(fmt::format("Window closed after {} frames, active scene {}", frames, ActiveSceneName(application)));
     return 0;

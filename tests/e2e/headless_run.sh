@@ -2,7 +2,9 @@
 # The executable runs headless without a display, opens "Init" and exits 0.
 set -euo pipefail
 grvn=$1
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$grvn" --frames 30 2>&1)
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$grvn" --frames 30 --data-dir "$data" 2>&1)
 echo "$output"
 grep -qx '\[info\] Headless run: 30 frames, 0.50 s simulated, active scene Init' <<<"$output"
 "$grvn" --help | grep -q -- '--headless'

@@ -10,6 +10,8 @@
 #include "engine/core/StringHash.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
+#include <tuple>
+#include "engine/di/Dependencies.h"
 
 namespace engine::assets {
 class Addressables;
@@ -24,6 +26,8 @@ class AssetReferenceService final : public IAssetReferenceService,
                                     public engine::di::IInitializable,
                                     public engine::di::IDisposable {
 public:
+    using Interfaces = std::tuple<IAssetReferenceService, engine::di::IInitializable, engine::di::IDisposable>;
+    using Inject = engine::di::Dependencies<engine::assets::Addressables>;
     explicit AssetReferenceService(std::shared_ptr<engine::assets::Addressables> addressables);
 
     void Initialize() override {}

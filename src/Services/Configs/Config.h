@@ -9,6 +9,9 @@
 #include "QModules/GameConfiguration/ConfigLoader/ConfigData.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
+#include <tuple>
+
+#include "engine/di/Dependencies.h"
 
 namespace QModules::EventsManager {
 class IEventBus;
@@ -26,6 +29,9 @@ class IConfigProviderService;
 // tabs are empty. Main thread only.
 class Config : public engine::di::IInitializable, public engine::di::IDisposable {
 public:
+    using Interfaces = std::tuple<engine::di::IInitializable, engine::di::IDisposable>;
+    using Inject = engine::di::Dependencies<QModules::EventsManager::IEventBus, IConfigLoaderService,
+                                            IConfigProviderService>;
     using ConfigData = QModules::GameConfiguration::ConfigLoader::ConfigData;
     template <typename Row>
     using Tab = ConfigData::Tab<Row>;

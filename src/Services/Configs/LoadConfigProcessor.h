@@ -4,6 +4,8 @@
 
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
+#include <tuple>
+#include "engine/di/Dependencies.h"
 
 namespace GRVN::Services::Configs {
 
@@ -14,6 +16,8 @@ class IConfigLoaderService;
 // subscribed to the loader when the load reports.
 class LoadConfigProcessor : public engine::di::IInitializable, public engine::di::IDisposable {
 public:
+    using Interfaces = std::tuple<engine::di::IInitializable, engine::di::IDisposable>;
+    using Inject = engine::di::Dependencies<Config, IConfigLoaderService>;
     LoadConfigProcessor(std::shared_ptr<Config> config, std::shared_ptr<IConfigLoaderService> configLoaderService);
 
     // Loads unless a configuration is already held.

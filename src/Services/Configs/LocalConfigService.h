@@ -8,6 +8,8 @@
 #include "Services/Configs/IConfigLoaderService.h"
 #include "Services/Configs/IConfigProviderService.h"
 #include "engine/core/Event.h"
+#include <tuple>
+#include "engine/di/Dependencies.h"
 
 namespace engine::assets {
 class Resources;
@@ -22,6 +24,8 @@ namespace GRVN::Services::Configs {
 // LogTags::Configs and never thrown. Main thread only.
 class LocalConfigService : public IConfigLoaderService, public IConfigProviderService {
 public:
+    using Interfaces = std::tuple<IConfigLoaderService, IConfigProviderService>;
+    using Inject = engine::di::Dependencies<engine::assets::Resources>;
     static constexpr std::string_view CONFIG_RESOURCE_PATH = "Configs/GameConfig_A";
     // The code ErrorLoadingConfig reports: the packaged text has no other to give.
     static constexpr int64_t ERROR_STATUS_CODE = 0;

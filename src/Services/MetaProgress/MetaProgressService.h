@@ -5,14 +5,18 @@
 #include <string_view>
 
 #include "Services/MetaProgress/IMetaProgressService.h"
+#include <tuple>
+#include "engine/di/Dependencies.h"
 
 namespace engine::storage {
 class ISettingsStore;
 }
 
-namespace GRVN::Services::MetaProgress {
+namespace GRVN::Services::Configs {
+class Config;
+}
 
-class ISettingsSource;
+namespace GRVN::Services::MetaProgress {
 
 // The meta progress on the engine's stored settings; holds no state of its own. Every change
 // but the last shown map progress is saved at once.
@@ -22,7 +26,9 @@ class ISettingsSource;
 // single precision; a delta that is not a finite number (KC 0, say) counts as 0.
 class MetaProgressService final : public IMetaProgressService {
 public:
-    MetaProgressService(std::shared_ptr<const ISettingsSource> config,
+    using Interfaces = std::tuple<IMetaProgressService>;
+    using Inject = engine::di::Dependencies<Configs::Config, engine::storage::ISettingsStore>;
+    MetaProgressService(std::shared_ptr<const Configs::Config> config,
                         std::shared_ptr<engine::storage::ISettingsStore> settingsStore);
 
     float GetMapProgress() const override;
@@ -42,7 +48,7 @@ private:
     void IncrementAndSave(std::string_view key);
     void SetAndSave(std::string_view key, int32_t value);
 
-    std::shared_ptr<const ISettingsSource> m_config;
+    std::shared_ptr<const Configs::Config> m_config;
     std::shared_ptr<engine::storage::ISettingsStore> m_settingsStore;
 };
 

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "Services/TimeService/ITimeService.h"
+#include <tuple>
+#include "engine/di/Dependencies.h"
+#include "engine/core/Clock.h"
 
 namespace engine {
 class Clock;
@@ -15,6 +18,8 @@ namespace GRVN::Services::TimeService {
 // clock, simulated time); local times use the machine's time zone. Neither is reliable.
 class LocalTimeService final : public ITimeService {
 public:
+    using Interfaces = std::tuple<ITimeService>;
+    using Inject = engine::di::Dependencies<engine::Clock>;
     explicit LocalTimeService(std::shared_ptr<const engine::Clock> clock);
 
     bool UTCTimeReliable() const override { return false; }

@@ -7,6 +7,8 @@
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/platform/PlatformInfo.h"
+#include <tuple>
+#include "engine/di/Dependencies.h"
 
 namespace engine::platform {
 class Haptics;
@@ -20,6 +22,8 @@ class VibrationService final : public IVibrationService,
                                public engine::di::IInitializable,
                                public engine::di::IDisposable {
 public:
+    using Interfaces = std::tuple<IVibrationService, engine::di::IInitializable, engine::di::IDisposable>;
+    using Inject = engine::di::Dependencies<engine::platform::Haptics>;
     static constexpr std::chrono::milliseconds POP_LENGTH{20};
 
     explicit VibrationService(std::shared_ptr<engine::platform::Haptics> haptics,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Game/Characters/InputHandler/IInputControlModeService.h"
+#include <tuple>
 
 namespace GRVN::Game::Characters::InputHandler {
 
 // Starts every run with the first scheme; the choice is not stored.
 class InputControlModeService final : public IInputControlModeService {
 public:
+    using Interfaces = std::tuple<IInputControlModeService>;
     InputControlMode CurrentMode() const override { return m_currentMode; }
     engine::Event<InputControlMode>& OnModeChanged() override { return m_onModeChanged; }
     void SetMode(InputControlMode mode) override;

@@ -8,6 +8,7 @@
 #include "engine/core/StringHash.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
+#include <tuple>
 
 namespace GRVN::Services::Persistency::Memory {
 
@@ -16,6 +17,7 @@ class MemoryPersistencyService final : public IMemoryPersistencyService,
                                        public engine::di::IInitializable,
                                        public engine::di::IDisposable {
 public:
+    using Interfaces = std::tuple<IMemoryPersistencyService, engine::di::IInitializable, engine::di::IDisposable>;
     void Initialize() override { m_memoryPersistencyInformation.clear(); }
     void Dispose() override { m_memoryPersistencyInformation.clear(); }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+
+namespace GRVN::Game::Characters::Animations::Dodge {
+
+// The local player's dodge with its cooldown. It times and notifies; the controls make the
+// slide on DodgeApplied. The notifications are called in the order they were added; adding a
+// callback twice calls it twice, removing takes out its last-added occurrence. Main thread only.
+class ICharacterDodgeService {
+public:
+    using Callback = engine::Delegate<>;
+
+    virtual ~ICharacterDodgeService() = default;
+
+    virtual void AddDodgeApplied(Callback callback) = 0;
+    virtual void RemoveDodgeApplied(const Callback& callback) = 0;
+    virtual void AddCooldownStarted(Callback callback) = 0;
+    virtual void RemoveCooldownStarted(const Callback& callback) = 0;
+    virtual void AddCooldownFinished(Callback callback) = 0;
+    virtual void RemoveCooldownFinished(const Callback& callback) = 0;
+
+    virtual bool IsInCooldown() const = 0;
+    // 0 to 1; 1 means ready.
+    virtual float CooldownProgress() const = 0;
+
+    virtual void Setup(float cooldownSeconds) = 0;
+    // Dodges and starts the cooldown when ready; does nothing during the cooldown.
+    virtual void ApplyDodge() = 0;
+};
+
+}  // namespace GRVN::Game::Characters::Animations::Dodge

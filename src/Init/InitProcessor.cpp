@@ -1,0 +1,56 @@
+#include "Init/InitProcessor.h"
+
+#include <exception>
+#include <string>
+
+#include "Auto-generated/Scenes.h"
+#include "Project/IDebugProcessor.h"
+#include "Services/Analytics/IAnalyticsService.h"
+#include "Services/UserConsent/UserConsentService.h"
+#include "Utils/FPS/FPSConstants.h"
+#include "Utils/Logger/GRVNLogger.h"
+#include "engine/async/Awaitables.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace GRVN::Init {
+
+InitProcessor::InitProcessor(std::shared_ptr<Project::IDebugProcessor> debugProcessor,
+                             std::shared_ptr<Services::UserConsent::UserConsentService> userConsentService,
+                             std::shared_ptr<Services::Analytics::IAnalyticsService> analyticsService,
+                             std::shared_ptr<engine::Time> time, std::shared_ptr<engine::SceneManager> sceneManager)
+    : m_debugProcessor(std::move(debugProcessor)),
+      m_userConsentService(std::move(userConsentService)),
+      m_analyticsService(std::move(analyticsService)),
+      m_time(std::move(time)),
+      m_sceneManager(std::move(sceneManager)) {}
+
+void InitProcessor::Initialize() { RunStartUp(); }
+
+engine::Task<> InitProcessor::RunStartUp() {
+    while (!m_debugProcessor->Initialized()) {
+        co_await engine::NextFrame();
+    }
+    m_time->SetTargetFrameRate(Utils::FPSConstants::TARGET_FRAME_RATE);
+    co_await InitializeServicesAsync();
+    LoadGameplayScene();
+}
+
+engine::Task<> InitProcessor::InitializeServicesAsync() {
+    // A failed consent step must not keep the game on "Init": it is reported and start-up goes on.
+    std::string consentFailure;
+    try {
+        co_await m_userConsentService->Initialize();
+    } catch (const std::exception& failure) {
+        consentFailure = failure.what();
+    }
+    if (!consentFailure.empty()) {
+        GRVNLogger::LogError("[InitProcessor] InitializeServicesAsync: the consent step failed: " + consentFailure);
+    }
+    // Started, not awaited: its outcome is not observed here.
+    m_analyticsService->Initialize();
+}
+
+void InitProcessor::LoadGameplayScene() { m_sceneManager->LoadScene(std::string(k::Scenes::LOBBY)); }
+
+}  // namespace GRVN::Init

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Application.h"
+
+namespace engine::assets {
+class Addressables;
+class AssetCatalog;
+class Resources;
+}  // namespace engine::assets
+namespace engine::di {
+class ContextRegistry;
+}
+namespace engine::input {
+class TouchInput;
+}
+namespace engine::platform {
+class Haptics;
+class Screen;
+}  // namespace engine::platform
+namespace engine::storage {
+class SettingsStore;
+}
+namespace engine::tween {
+class TweenManager;
+}
+namespace engine::ui {
+class UiEventRouter;
+}
+
+namespace GRVN::Project {
+
+struct GameRuntimeOptions {
+    uint32_t seed = 1;
+    // Where the stored settings live ("settings.db" inside it).
+    std::filesystem::path dataDirectory;
+    // The packaged resources (content/Resources).
+    std::filesystem::path resourcesRoot;
+};
+
+// The game on the engine: the application with the engine services the game is built on,
+// the game's scenes and templates registered, and the containers hooked in. The game's main
+// makes one, then calls Start and runs the application.
+class GameRuntime {
+public:
+    GameRuntime(std::unique_ptr<engine::Clock> clock, const GameRuntimeOptions& options);
+    ~GameRuntime();
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    engine::Application& App() { return m_application; }
+    engine::platform::Screen& Screen() { return *m_screen; }
+    engine::input::TouchInput& Touches() { return *m_touches; }
+    engine::ui::UiEventRouter& Router() { return *m_router; }
+    engine::storage::SettingsStore& Settings() { return *m_settingsStore; }
+
+    // Opens "Init".
+    void Start();
+
+    // The default place of the stored settings: $XDG_DATA_HOME/grvn, else ~/.local/share/grvn.
+    static std::filesystem::path DefaultDataDirectory();
+
+private:
+    engine::Application m_application;
+    std::shared_ptr<engine::platform::Screen> m_screen;
+    std::shared_ptr<engine::input::TouchInput> m_touches;
+    std::shared_ptr<engine::ui::UiEventRouter> m_router;
+    std::shared_ptr<engine::tween::TweenManager> m_tweens;
+    std::shared_ptr<engine::assets::Resources> m_resources;
+    std::shared_ptr<engine::assets::AssetCatalog> m_catalog;
+    std::shared_ptr<engine::assets::Addressables> m_addressables;
+    std::shared_ptr<engine::storage::SettingsStore> m_settingsStore;
+    std::shared_ptr<engine::platform::Haptics> m_haptics;
+    // Last: its containers dispose before the services above go.
+    std::unique_ptr<engine::di::ContextRegistry> m_contexts;
+};
+
+}  // namespace GRVN::Project

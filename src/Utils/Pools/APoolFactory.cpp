@@ -1,0 +1,7 @@
+#include "Utils/Pools/APoolFactory.h"
+
+namespace GRVN::Utils::Pools {
+
+template class APoolFactory<SceneObjectPool>;
+
+}  // namespace GRVN::Utils::Pools

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Init/InitProcessor.h"
+#include "Project/DebugProcessor.h"
+#include "Services/Analytics/AnalyticsService.h"
+#include "Services/UserConsent/UserConsentService.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+using GRVN::Init::InitProcessor;
+
+// Ready only once told so.
+class LateDebugProcessor final : public GRVN::Project::IDebugProcessor {
+public:
+    bool Initialized() const override { return ready; }
+    bool ready = false;
+};
+
+// Notes the target frame rate at the moment the consent step logs its first line.
+class FrameRateAtConsent final : public engine::ILogSink {
+public:
+    explicit FrameRateAtConsent(const engine::Time& time) : m_time(time) {}
+    void Write(const engine::LogEntry& entry) override {
+        if (entry.text.find("[UserConsentInitialization] Initializing...") != std::string::npos) {
+            frameRate = m_time.TargetFrameRate();
+        }
+    }
+    int32_t frameRate = -2;
+
+private:
+    const engine::Time& m_time;
+};
+
+template <typename T>
+std::shared_ptr<T> Unowned(T& object) {
+    return std::shared_ptr<T>(&object, [](T*) {});
+}
+
+class InitProcessorTest : public ::testing::Test {
+protected:
+    InitProcessorTest() { world.App().Scenes().RegisterScene("Lobby", [](engine::Scene&) {}); }
+
+    std::shared_ptr<InitProcessor> Processor(std::shared_ptr<GRVN::Project::IDebugProcessor> debugProcessor) {
+        return std::make_shared<InitProcessor>(std::move(debugProcessor),
+                                               std::make_shared<GRVN::Services::UserConsent::UserConsentService>(),
+                                               std::make_shared<GRVN::Services::Analytics::AnalyticsService>(),
+                                               Unowned(world.App().GetTime()), Unowned(world.App().Scenes()));
+    }
+
+    std::string ActiveScene() { return world.App().Scenes().ActiveScene()->Name(); }
+
+    engine::testing::World world;
+};
+
+TEST_F(InitProcessorTest, AnInitializedDebugSetUpMeansNoFrameIsWaited) {
+    auto debugProcessor = std::make_shared<GRVN::Project::DebugProcessor>();
+    debugProcessor->Initialize();
+    ASSERT_TRUE(debugProcessor->Initialized());
+    auto sink = std::make_shared<FrameRateAtConsent>(world.App().GetTime());
+    engine::Log::AddSink(sink);
+
+    Processor(debugProcessor)->Initialize();
+    engine::Log::RemoveSink(sink);
+    // Outside a frame the load runs at once: the whole sequence ran inside Initialize.
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    EXPECT_EQ(world.App().GetTime().TargetFrameRate(), 60);
+#ifdef GRVN_DEVELOPMENT_BUILD
+    EXPECT_EQ(sink->frameRate, 60) << "the frame rate is set before the consent step";
+#endif
+}
+
+TEST_F(InitProcessorTest, WaitsFrameByFrameForTheDebugSetUp) {
+    auto debugProcessor = std::make_shared<LateDebugProcessor>();
+    auto processor = Processor(debugProcessor);
+    processor->Initialize();
+    world.StepFrames(3);
+    EXPECT_EQ(ActiveScene(), "TestScene");
+    EXPECT_EQ(world.App().GetTime().TargetFrameRate(), -1);
+
+    debugProcessor->ready = true;
+    world.StepFrames(1);
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    EXPECT_EQ(world.App().GetTime().TargetFrameRate(), 60);
+}
+
+}  // namespace
