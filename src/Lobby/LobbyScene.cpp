@@ -32,9 +32,8 @@ void LobbyScene::Build(engine::Scene& scene) {
     canvas->AddComponent<engine::ui::Canvas>();
     UiElementBuilder::CreateImage(*canvas, "Background", UiElementBuilder::Stretch(), BACKGROUND_COLOR);
     UiElementBuilder::CreateLabel(*canvas, "Title", UiElementBuilder::At(TITLE_ANCHOR, TITLE_SIZE), "LOBBY");
-    auto playButton =
-        UiElementBuilder::CreateButton(*canvas, "Play", UiElementBuilder::At(PLAY_BUTTON_ANCHOR, PLAY_BUTTON_SIZE),
-                                       "PLAY");
+    auto playButton = UiElementBuilder::CreateButton(
+        *canvas, "Play", UiElementBuilder::At(PLAY_BUTTON_ANCHOR, PLAY_BUTTON_SIZE), "PLAY");
     canvas->AddComponent<Views::LobbyView>(playButton);
 }
 

@@ -35,9 +35,7 @@ public:
     void Dispose() override;
 
     void AddPlayButtonClicked(engine::Delegate<> listener) override { m_playButtonClicked.Add(std::move(listener)); }
-    void RemovePlayButtonClicked(const engine::Delegate<>& listener) override {
-        m_playButtonClicked.Remove(listener);
-    }
+    void RemovePlayButtonClicked(const engine::Delegate<>& listener) override { m_playButtonClicked.Remove(listener); }
 
 private:
     void ManageListeners(bool add);

@@ -57,9 +57,7 @@ public:
     void Dispose() override;
 
     void AddPlayButtonClicked(engine::Delegate<> listener) override { m_playButtonClicked.Add(std::move(listener)); }
-    void RemovePlayButtonClicked(const engine::Delegate<>& listener) override {
-        m_playButtonClicked.Remove(listener);
-    }
+    void RemovePlayButtonClicked(const engine::Delegate<>& listener) override { m_playButtonClicked.Remove(listener); }
     void AddSettingsButtonClicked(engine::Delegate<> listener) override {
         m_settingsButtonClicked.Add(std::move(listener));
     }

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
-#include <gtest/gtest.h>
-
 #include "QModules/EventsManager/EventBus.h"
 #include "Services/MetaProgress/IMetaProgressService.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContextRegistry.h"
 #include "engine/di/Installer.h"
@@ -20,6 +22,7 @@
 #include "engine/storage/MemorySettingsStore.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiEventRouter.h"
 
 namespace menustest {
@@ -69,7 +72,9 @@ public:
                 container.Bind<QModules::EventsManager::IEventBus>().FromInstance(bus);
                 container.Bind<engine::storage::ISettingsStore>().FromInstance(store);
                 container.Bind<GRVN::Services::MetaProgress::IMetaProgressService>().FromInstance(metaProgress);
-                container.Bind<engine::tween::TweenManager>().FromInstance(tweens);
+                if (bindTweenManager) {
+                    container.Bind<engine::tween::TweenManager>().FromInstance(tweens);
+                }
                 if (extraProject) {
                     extraProject(container);
                 }
@@ -83,6 +88,18 @@ public:
         for (int i = 0; i < count; ++i) {
             app.RunFrame();
         }
+    }
+
+    // A popup's template instantiated through the project container under a screen canvas of
+    // the persistent scene, as the popup manager would; empty when it has no T on its root.
+    template <typename T>
+    engine::Ref<T> InstantiatePopup(const std::string& templateName) {
+        if (!m_popupCanvas) {
+            m_popupCanvas = app.Scenes().PersistentScene().CreateGameObject("PopupCanvas");
+            m_popupCanvas->AddComponent<engine::ui::Canvas>();
+        }
+        auto root = contexts->ProjectContainer()->InstantiateTemplate(templateName, &m_popupCanvas->GetTransform());
+        return root ? root->GetComponent<T>() : engine::Ref<T>();
     }
 
     // A finger taps the centre of the topmost active UI object of that name: down in one frame,
@@ -102,6 +119,7 @@ public:
     std::shared_ptr<engine::storage::MemorySettingsStore> store =
         std::make_shared<engine::storage::MemorySettingsStore>();
     std::shared_ptr<FakeMetaProgress> metaProgress = std::make_shared<FakeMetaProgress>();
+    bool bindTweenManager = true;
     engine::Application app;
     std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>(app);
     engine::platform::Screen screen;
@@ -109,6 +127,9 @@ public:
     engine::ui::UiEventRouter router{app, touches, screen};
     // Last: its containers are disposed before the rest goes.
     std::unique_ptr<engine::di::ContextRegistry> contexts;
+
+private:
+    engine::Ref<engine::GameObject> m_popupCanvas;
 };
 
 }  // namespace menustest

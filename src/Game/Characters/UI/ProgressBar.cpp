@@ -1,9 +1,9 @@
 #include "Game/Characters/UI/ProgressBar.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/core/Time.h"
 #include "engine/math/MathUtils.h"

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "Game/Characters/UI/IProgressBar.h"
 #include "engine/core/Component.h"

@@ -108,9 +108,9 @@ TEST(ProgressBarFormatTest, ValueTextIsAPercentageWithTwoDecimalsAndABlankBefore
         const char* text;
     };
     const std::vector<Case> cases = {
-        {0.5f, "50.00 %"},     {0.4567f, "45.67 %"},   {0.0f, "0.00 %"},        {1.0f, "100.00 %"},
-        {0.001f, "0.10 %"},    {0.03125f, "3.13 %"},   {-0.25f, "-25.00 %"},    {12.5f, "1,250.00 %"},
-        {12345.0f, "1,234,500.00 %"},
+        {0.5f, "50.00 %"},    {0.4567f, "45.67 %"},  {0.0f, "0.00 %"},
+        {1.0f, "100.00 %"},   {0.001f, "0.10 %"},    {0.03125f, "3.13 %"},
+        {-0.25f, "-25.00 %"}, {12.5f, "1,250.00 %"}, {12345.0f, "1,234,500.00 %"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProgressBar::FormatValue(c.value), c.text) << c.value;
