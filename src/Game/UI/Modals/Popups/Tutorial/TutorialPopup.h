@@ -38,8 +38,6 @@ public:
     void Construct(std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,
                    std::shared_ptr<engine::SceneManager> sceneManager);
 
-    int32_t StepIndex() const { return m_stepIndex; }
-
 protected:
     void OnShown() override;
     void AddListeners() override;
