@@ -33,15 +33,17 @@ struct Options {
     uint32_t seed = 1;
     std::optional<std::string> touches;
     std::optional<std::string> dataDirectory;
+    bool traceEvents = false;
 };
 
 const char* const USAGE =
-    "Usage: grvn [--headless] [--frames N] [--seed N] [--touches FILE] [--data-dir DIR] [--help]\n"
+    "Usage: grvn [--headless] [--frames N] [--seed N] [--touches FILE] [--data-dir DIR] [--trace-events] [--help]\n"
     "  --headless   run without a window on the simulated clock (also when there is no display)\n"
     "  --frames N   stop after N frames (headless default: 600, ten simulated seconds)\n"
     "  --seed N     seed of the engine's random numbers (default 1)\n"
     "  --touches FILE  scripted touches of a headless run, one command a line\n"
     "  --data-dir DIR  where the stored settings live (default $XDG_DATA_HOME/grvn or ~/.local/share/grvn)\n"
+    "  --trace-events  log every scene load and the screens' events\n"
     "  --help       show this text\n";
 
 template <typename T>
@@ -79,6 +81,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.seed = *seed;
         } else if (argument == "--touches" && hasValue) {
             options.touches = argv[++i];
+        } else if (argument == "--trace-events") {
+            options.traceEvents = true;
         } else if (argument == "--data-dir" && hasValue) {
             options.dataDirectory = argv[++i];
         } else {
@@ -100,6 +104,7 @@ GRVN::Project::GameRuntimeOptions RuntimeOptions(const Options& options) {
     runtime.dataDirectory = options.dataDirectory ? std::filesystem::path(*options.dataDirectory)
                                                   : GRVN::Project::GameRuntime::DefaultDataDirectory();
     runtime.resourcesRoot = std::filesystem::path(GRVN_CONTENT_DIR) / "Resources";
+    runtime.traceEvents = options.traceEvents;
     return runtime;
 }
 

@@ -1,25 +1,46 @@
 #include "Project/GameBuildList.h"
 
-#include "Project/ProjectContextTemplate.h"
+#include <string>
 
+#include "Auto-generated/Scenes.h"
+#include "Game/UI/Modals/Popups/Settings/SettingsPopupTemplate.h"
+#include "Game/UI/Modals/Popups/Tutorial/TutorialPopupTemplate.h"
+#include "Init/InitScene.h"
+#include "Lobby/LobbyScene.h"
+#include "MainMenu/MainMenuScene.h"
+#include "Project/ProjectContextTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/di/SceneContext.h"
-#include "Auto-generated/Scenes.h"
-#include "Init/Installers/InitInstaller.h"
-#include <memory>
-#include <string>
 
 namespace GRVN::Project {
+namespace {
+
+// The builder of each scene of the build list; scenes whose contents are still to come open
+// empty.
+engine::SceneBuilder BuilderOf(std::string_view scene) {
+    if (scene == k::Scenes::INIT) {
+        return &Init::InitScene::Build;
+    }
+    if (scene == k::Scenes::LOBBY) {
+        return &Lobby::LobbyScene::Build;
+    }
+    if (scene == k::Scenes::MAIN_MENU) {
+        return &MainMenu::MainMenuScene::Build;
+    }
+    return [](engine::Scene&) {};
+}
+
+}  // namespace
 
 void GameBuildList::Register(engine::Application& application, engine::assets::AssetCatalog& catalog,
                              const engine::assets::Resources&) {
     ProjectContextTemplate::Register(application.Templates(), catalog);
-    application.Scenes().RegisterScene(std::string(k::Scenes::INIT), [](engine::Scene& scene) {
-        auto context = scene.CreateGameObject("SceneContext");
-        context->AddComponent<engine::di::SceneContext>()->AddInstaller(std::make_shared<Init::Installers::InitInstaller>());
-    });
+    Game::UI::Modals::Popups::Tutorial::TutorialPopupTemplate::Register(application.Templates());
+    Game::UI::Modals::Popups::Settings::SettingsPopupTemplate::Register(application.Templates());
+    for (std::string_view scene : k::Scenes::BUILD_LIST) {
+        application.Scenes().RegisterScene(std::string(scene), BuilderOf(scene));
+    }
 }
 
 }  // namespace GRVN::Project

@@ -4,7 +4,10 @@
 
 #include "Project/GameBuildList.h"
 #include "Project/Installers/EngineServicesInstaller.h"
+#include "QModules/EventsManager/IEventBus.h"
+#include "Utils/Debug/GameEventTrace.h"
 #include "Utils/Logger/GRVNLogger.h"
+#include "engine/di/Container.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
@@ -36,11 +39,15 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::Clock> clock, const GameRuntime
     m_contexts->AddProjectInstaller(std::make_shared<Installers::EngineServicesInstaller>(
         Installers::EngineServicesInstaller::Services{m_resources, m_addressables, m_settingsStore, m_haptics, m_tweens,
                                                       m_screen, m_touches, m_router}));
+    if (options.traceEvents) {
+        m_eventTrace = std::make_unique<Utils::Debug::GameEventTrace>(m_application.Scenes());
+    }
     // What the game wrote and did not save yet is kept when the application ends.
     m_application.Quitting.Add(engine::Delegate<>([this] { m_settingsStore->Save(); }));
 }
 
 GameRuntime::~GameRuntime() {
+    m_eventTrace.reset();
     // Containers first, then the scenes, while the services their objects use still exist.
     m_contexts.reset();
     m_application.Scenes().UnloadAll();
@@ -48,7 +55,13 @@ GameRuntime::~GameRuntime() {
     GRVNLogger::SetTimeStampSource({});
 }
 
-void GameRuntime::Start() { m_application.Start(); }
+void GameRuntime::Start() {
+    if (m_eventTrace) {
+        // Built now, before "Init" opens, so that the trace hears the screens from the start.
+        m_eventTrace->Listen(m_contexts->ProjectContainer()->Resolve<QModules::EventsManager::IEventBus>());
+    }
+    m_application.Start();
+}
 
 std::filesystem::path GameRuntime::DefaultDataDirectory() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {

@@ -31,6 +31,10 @@ namespace engine::ui {
 class UiEventRouter;
 }
 
+namespace GRVN::Utils::Debug {
+class GameEventTrace;
+}
+
 namespace GRVN::Project {
 
 struct GameRuntimeOptions {
@@ -39,6 +43,8 @@ struct GameRuntimeOptions {
     std::filesystem::path dataDirectory;
     // The packaged resources (content/Resources).
     std::filesystem::path resourcesRoot;
+    // Log every scene load and the screens' events (a tester's trace of the run).
+    bool traceEvents = false;
 };
 
 // The game on the engine: the application with the engine services the game is built on,
@@ -56,6 +62,7 @@ public:
     engine::input::TouchInput& Touches() { return *m_touches; }
     engine::ui::UiEventRouter& Router() { return *m_router; }
     engine::storage::SettingsStore& Settings() { return *m_settingsStore; }
+    engine::di::ContextRegistry& Contexts() { return *m_contexts; }
 
     // Opens "Init".
     void Start();
@@ -74,6 +81,7 @@ private:
     std::shared_ptr<engine::assets::Addressables> m_addressables;
     std::shared_ptr<engine::storage::SettingsStore> m_settingsStore;
     std::shared_ptr<engine::platform::Haptics> m_haptics;
+    std::unique_ptr<Utils::Debug::GameEventTrace> m_eventTrace;
     // Last: its containers dispose before the services above go.
     std::unique_ptr<engine::di::ContextRegistry> m_contexts;
 };

@@ -1,0 +1,88 @@
+#include "Utils/Debug/GameEventTrace.h"
+
+#include <fmt/format.h>
+
+#include "Game/UI/Modals/Popups/Events/HidePopupEvent.h"
+#include "Game/UI/Modals/Popups/Events/ShowPopupEvent.h"
+#include "QModules/EventsManager/IEventBus.h"
+#include "Services/Analytics/Events/GameMatchStartedLoadingEvent.h"
+#include "Services/Analytics/Events/LobbyLoadedEvent.h"
+#include "Services/Analytics/Events/TutorialScreenShown.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace GRVN::Utils::Debug {
+namespace {
+
+using namespace GRVN::Game::UI::Modals::Popups::Events;
+using namespace GRVN::Services::Analytics::Events;
+using QModules::EventsManager::IEventBus;
+
+void Trace(const std::string& line) { engine::Log::Info("[GameEventTrace] " + line); }
+
+}  // namespace
+
+GameEventTrace::GameEventTrace(engine::SceneManager& scenes) : m_scenes(scenes) {
+    m_scenes.SceneLoaded.Add(engine::MakeDelegate(this, &GameEventTrace::OnSceneLoaded));
+}
+
+GameEventTrace::~GameEventTrace() {
+    m_scenes.SceneLoaded.Remove(engine::MakeDelegate(this, &GameEventTrace::OnSceneLoaded));
+    ManageListeners(false);
+}
+
+void GameEventTrace::Listen(std::shared_ptr<IEventBus> bus) {
+    ManageListeners(false);
+    m_eventBus = std::move(bus);
+    ManageListeners(m_eventBus != nullptr);
+}
+
+void GameEventTrace::ManageListeners(bool add) {
+    if (add == m_listenersAdded || !m_eventBus) {
+        return;
+    }
+    m_listenersAdded = add;
+    const auto lobby = IEventBus::Callback<LobbyLoadedEvent>::From(this, &GameEventTrace::OnLobbyLoaded);
+    const auto tutorial = IEventBus::Callback<TutorialScreenShown>::From(this, &GameEventTrace::OnTutorialScreenShown);
+    const auto match =
+        IEventBus::Callback<GameMatchStartedLoadingEvent>::From(this, &GameEventTrace::OnGameMatchStartedLoading);
+    const auto show = IEventBus::Callback<ShowPopupEvent>::From(this, &GameEventTrace::OnShowPopup);
+    const auto hide = IEventBus::Callback<HidePopupEvent>::From(this, &GameEventTrace::OnHidePopup);
+    if (add) {
+        m_eventBus->AddListener<LobbyLoadedEvent>(lobby);
+        m_eventBus->AddListener<TutorialScreenShown>(tutorial);
+        m_eventBus->AddListener<GameMatchStartedLoadingEvent>(match);
+        m_eventBus->AddListener<ShowPopupEvent>(show);
+        m_eventBus->AddListener<HidePopupEvent>(hide);
+    } else {
+        m_eventBus->RemoveListener<LobbyLoadedEvent>(lobby);
+        m_eventBus->RemoveListener<TutorialScreenShown>(tutorial);
+        m_eventBus->RemoveListener<GameMatchStartedLoadingEvent>(match);
+        m_eventBus->RemoveListener<ShowPopupEvent>(show);
+        m_eventBus->RemoveListener<HidePopupEvent>(hide);
+    }
+}
+
+void GameEventTrace::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) { Trace("Scene loaded: " + scene.Name()); }
+
+void GameEventTrace::OnLobbyLoaded(std::shared_ptr<LobbyLoadedEvent>) { Trace("LobbyLoadedEvent"); }
+
+void GameEventTrace::OnTutorialScreenShown(std::shared_ptr<TutorialScreenShown> event) {
+    Trace("TutorialScreenShown stepId=" + event->stepId);
+}
+
+void GameEventTrace::OnGameMatchStartedLoading(std::shared_ptr<GameMatchStartedLoadingEvent>) {
+    Trace("GameMatchStartedLoadingEvent");
+}
+
+void GameEventTrace::OnShowPopup(const ShowPopupEvent& event) {
+    Trace(fmt::format("ShowPopupEvent popupType={}", engine::EnumToString(event.popupType)));
+}
+
+void GameEventTrace::OnHidePopup(const HidePopupEvent& event) {
+    Trace(fmt::format("HidePopupEvent popupType={}", engine::EnumToString(event.popupType)));
+}
+
+}  // namespace GRVN::Utils::Debug

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Scene;
+class SceneManager;
+enum class LoadSceneMode : int32_t;
+}  // namespace engine
+namespace QModules::EventsManager {
+class IEventBus;
+}
+namespace GRVN::Game::UI::Modals::Popups::Events {
+struct HidePopupEvent;
+struct ShowPopupEvent;
+}  // namespace GRVN::Game::UI::Modals::Popups::Events
+namespace GRVN::Services::Analytics::Events {
+class GameMatchStartedLoadingEvent;
+class LobbyLoadedEvent;
+class TutorialScreenShown;
+}  // namespace GRVN::Services::Analytics::Events
+
+namespace GRVN::Utils::Debug {
+
+// A tester's trace of a run: writes a line "[GameEventTrace] ..." to the engine log for every
+// scene loaded and for the screens' events (lobby shown, tutorial pages, popups shown and
+// hidden, match loading), so a headless run can be followed from its log.
+class GameEventTrace {
+public:
+    explicit GameEventTrace(engine::SceneManager& scenes);
+    ~GameEventTrace();
+    GameEventTrace(const GameEventTrace&) = delete;
+    GameEventTrace& operator=(const GameEventTrace&) = delete;
+
+    // The bus is known once the project container exists; events sent before are not traced.
+    void Listen(std::shared_ptr<QModules::EventsManager::IEventBus> bus);
+
+private:
+    void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
+    void OnLobbyLoaded(std::shared_ptr<Services::Analytics::Events::LobbyLoadedEvent> event);
+    void OnTutorialScreenShown(std::shared_ptr<Services::Analytics::Events::TutorialScreenShown> event);
+    void OnGameMatchStartedLoading(std::shared_ptr<Services::Analytics::Events::GameMatchStartedLoadingEvent> event);
+    void OnShowPopup(const Game::UI::Modals::Popups::Events::ShowPopupEvent& event);
+    void OnHidePopup(const Game::UI::Modals::Popups::Events::HidePopupEvent& event);
+    void ManageListeners(bool add);
+
+    engine::SceneManager& m_scenes;
+    std::shared_ptr<QModules::EventsManager::IEventBus> m_eventBus;
+    bool m_listenersAdded = false;
+};
+
+}  // namespace GRVN::Utils::Debug

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Game/UI/Modals/Popups/PopupManager.h"
+#include "Project/DebugProcessor.h"
+#include "Project/GameRuntime.h"
+#include "Services/Assets/AssetReferenceService.h"
+#include "Services/Configs/Config.h"
+#include "Services/Configs/LoadConfigProcessor.h"
+#include "Services/GameModes/ChasingMoney/ChasingMoneyConfigService.h"
+#include "Services/GameModes/TeamDeathMatch/TeamDeathMatchConfigService.h"
+#include "Services/Levels/LevelsConfigService.h"
+#include "Services/Persistency/Memory/MemoryPersistencyService.h"
+#include "Services/Vibrations/VibrationService.h"
+#include "Services/Weapons/WeaponsConfigService.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContextRegistry.h"
+#include "engine/di/IInitializable.h"
+#include "engine/testing/LogCapture.h"
+
+namespace {
+
+using GRVN::Project::GameRuntime;
+
+// The game on the simulated clock, its stored settings in a directory of the test's own.
+class StartUpTest : public ::testing::Test {
+protected:
+    StartUpTest() {
+        std::filesystem::remove_all(m_data);
+        GRVN::Project::GameRuntimeOptions options;
+        options.dataDirectory = m_data;
+        options.resourcesRoot = std::filesystem::path(GRVN_CONTENT_DIR) / "Resources";
+        game = std::make_unique<GameRuntime>(std::make_unique<engine::SimulatedClock>(), options);
+    }
+    ~StartUpTest() override {
+        game.reset();
+        std::filesystem::remove_all(m_data);
+    }
+
+    const std::filesystem::path m_data =
+        std::filesystem::temp_directory_path() / ("grvn-start-up-" + std::to_string(getpid()));
+    engine::testing::LogCapture logs;
+    std::unique_ptr<GameRuntime> game;
+};
+
+TEST_F(StartUpTest, ProjectServicesInitialiseInBindingOrder) {
+    game->Start();
+    auto project = game->Contexts().ProjectContainer();
+    ASSERT_TRUE(project);
+    std::vector<std::type_index> order;
+    for (const auto& initializable : project->ResolveAllLocal<engine::di::IInitializable>()) {
+        order.emplace_back(typeid(*initializable));
+    }
+    using namespace GRVN::Services;
+    const std::vector<std::type_index> expected = {
+        typeid(Assets::AssetReferenceService),
+        typeid(Persistency::Memory::MemoryPersistencyService),
+        typeid(Vibrations::VibrationService),
+        typeid(Configs::Config),
+        typeid(Configs::LoadConfigProcessor),
+        typeid(Levels::LevelsConfigService),
+        typeid(Weapons::WeaponsConfigService),
+        typeid(GameModes::TeamDeathMatch::TeamDeathMatchConfigService),
+        typeid(GameModes::ChasingMoney::ChasingMoneyConfigService),
+        typeid(GRVN::Game::UI::Modals::Popups::PopupManager),
+        typeid(GRVN::Project::DebugProcessor),
+    };
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(StartUpTest, ThePackagedConfigurationLoadsAndStartUpReachesTheLobby) {
+    game->Start();
+    auto project = game->Contexts().ProjectContainer();
+    auto config = project->Resolve<GRVN::Services::Configs::Config>();
+    ASSERT_TRUE(config);
+    EXPECT_TRUE(config->ConfigLoaded());
+    EXPECT_FALSE(project->Resolve<GRVN::Services::Levels::ILevelsConfigService>()->Levels().empty());
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0) << ::testing::PrintToString(logs.Lines());
+#ifdef GRVN_DEVELOPMENT_BUILD
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "Config loaded: id=main, name=1.0.0, patch=1"));
+#endif
+    game->App().Run(3);
+    EXPECT_EQ(game->App().GetTime().TargetFrameRate(), 60);
+}
+
+}  // namespace
