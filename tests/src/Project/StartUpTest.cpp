@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -34,9 +35,14 @@ class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest() {
         std::filesystem::remove_all(m_data);
+        MakeGame(std::filesystem::path(GRVN_CONTENT_DIR) / "Resources");
+    }
+
+    void MakeGame(const std::filesystem::path& resourcesRoot) {
+        game.reset();
         GRVN::Project::GameRuntimeOptions options;
         options.dataDirectory = m_data;
-        options.resourcesRoot = std::filesystem::path(GRVN_CONTENT_DIR) / "Resources";
+        options.resourcesRoot = resourcesRoot;
         game = std::make_unique<GameRuntime>(std::make_unique<engine::SimulatedClock>(), options);
     }
     ~StartUpTest() override {
@@ -88,6 +94,37 @@ TEST_F(StartUpTest, ThePackagedConfigurationLoadsAndStartUpReachesTheLobby) {
 #endif
     game->App().Run(3);
     EXPECT_EQ(game->App().GetTime().TargetFrameRate(), 60);
+}
+
+// A packaged configuration that is empty, not JSON, or without its "main" rows is reported and
+// the game goes on to the lobby, its configuration services holding nothing.
+TEST_F(StartUpTest, ABrokenConfigurationIsReportedAndStartUpGoesOn) {
+    struct Case {
+        const char* text;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"", "Config is empty"},
+        {"{ not json", "Update config exception "},
+        {R"({"version":{"main":{"id":"main","patch":1}}})", "Update config exception "},
+    };
+    const std::filesystem::path resources = m_data / "resources";
+    for (const Case& c : cases) {
+        std::filesystem::create_directories(resources / "Configs");
+        std::ofstream(resources / "Configs" / "GameConfig_A.json", std::ios::trunc) << c.text;
+        logs.Clear();
+        MakeGame(resources);
+        game->Start();
+        game->App().Run(3);
+        auto project = game->Contexts().ProjectContainer();
+        EXPECT_FALSE(project->Resolve<GRVN::Services::Configs::Config>()->ConfigLoaded()) << c.text;
+        EXPECT_TRUE(project->Resolve<GRVN::Services::Levels::ILevelsConfigService>()->Levels().empty()) << c.text;
+        EXPECT_EQ(game->App().Scenes().ActiveScene()->Name(), "Lobby") << c.text;
+#ifdef GRVN_DEVELOPMENT_BUILD
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, c.logged)) << c.text;
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Error loading config: status code=0")) << c.text;
+#endif
+    }
 }
 
 }  // namespace
