@@ -16,9 +16,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/MouseTouchSource.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchScript.h"
 #include "engine/platform/DisplayDetection.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiEventRouter.h"
 
@@ -125,18 +128,37 @@ int RunHeadless(const Options& options) {
     return 0;
 }
 
+// The UI lays out to the window, whatever size the user gives it.
+void MatchScreenToWindow(engine::platform::Screen& screen, const engine::render::Window& window) {
+    if (screen.Width() != window.Width() || screen.Height() != window.Height()) {
+        screen.SetResolution(window.Width(), window.Height());
+    }
+}
+
 int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> window) {
+    engine::render::UiDrawList drawList;
     GRVN::Project::GameRuntime game(std::make_unique<engine::RealClock>(), RuntimeOptions(options));
     engine::Application& application = game.App();
     application.GetTime().SetTargetFrameRate(60);
+    // The touch input owns the source; the window feeds it until it is unset below.
+    auto mouse = std::make_unique<engine::input::MouseTouchSource>();
+    window->SetMouseTouches(mouse.get());
+    game.Touches().SetSource(std::move(mouse));
+    MatchScreenToWindow(game.Screen(), *window);
+    // The touch input polls before this in the Input stage, so a click reaches the UI a frame later.
     application.AddPhaseCallback(engine::FramePhase::Input, engine::Delegate<>([&] {
                                      if (!window->PollEvents()) {
                                          application.Quit();
                                      }
+                                     MatchScreenToWindow(game.Screen(), *window);
                                  }));
-    application.AddPhaseCallback(engine::FramePhase::Render, engine::Delegate<>([&] { window->Present(); }));
+    application.AddPhaseCallback(engine::FramePhase::Render, engine::Delegate<>([&] {
+                                     drawList.Collect(application, game.Screen());
+                                     window->Present(drawList.Quads());
+                                 }));
     game.Start();
     const int64_t frames = application.Run(options.frames.value_or(-1));
+    window->SetMouseTouches(nullptr);
     engine::Log::Info(fmt::format("Window closed after {} frames, active scene {}", frames, ActiveSceneName(application)));
     return 0;
 }

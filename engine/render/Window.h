@@ -3,20 +3,32 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/render/UiQuad.h"
+
+namespace engine::input {
+class MouseTouchSource;
+}
 
 namespace engine::render {
 
-// A desktop window with an OpenGL context. Headless runs have none.
+// A desktop window with an OpenGL context. Headless runs have none. Its size in screen points
+// is its size in window coordinates, with the origin at the lower-left corner.
 class Window {
 public:
     virtual ~Window() = default;
 
     // Handles the window's pending events; false once the user asked to close it.
     virtual bool PollEvents() = 0;
-    // Clears the back buffer and shows it.
-    virtual void Present() = 0;
+    // Clears the back buffer, fills the UI's rectangles over it (first drawn lowest) and shows it.
+    virtual void Present(const std::vector<UiQuad>& uiQuads) = 0;
     virtual int32_t Width() const = 0;
     virtual int32_t Height() const = 0;
+
+    // Where PollEvents reports the left mouse button and the pointer, in screen points; null
+    // for nowhere. The source must stay alive until it is unset or the window is gone.
+    virtual void SetMouseTouches(input::MouseTouchSource* mouse) = 0;
 
     // A window, or null (logged) when the build is headless or no display can be opened.
     static std::unique_ptr<Window> Open(const std::string& title, int32_t width, int32_t height);

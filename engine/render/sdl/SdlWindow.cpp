@@ -4,15 +4,20 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/MouseTouchSource.h"
 #include "engine/render/Window.h"
+#include "engine/render/sdl/UiRenderer.h"
 
 namespace engine::render {
 namespace {
 
 class SdlWindow final : public Window {
 public:
-    SdlWindow(SDL_Window* window, SDL_GLContext context) : m_window(window), m_context(context) {}
+    SdlWindow(SDL_Window* window, SDL_GLContext context, std::unique_ptr<UiRenderer> uiRenderer)
+        : m_window(window), m_context(context), m_uiRenderer(std::move(uiRenderer)) {}
     ~SdlWindow() override {
+        // Its GL objects go while the context still exists.
+        m_uiRenderer.reset();
         SDL_GL_DeleteContext(m_context);
         SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -24,15 +29,25 @@ public:
             if (event.type == SDL_QUIT) {
                 return false;
             }
+            HandleMouse(event);
         }
         return true;
     }
 
-    void Present() override {
+    void Present(const std::vector<UiQuad>& uiQuads) override {
+        int drawableWidth = 0;
+        int drawableHeight = 0;
+        SDL_GL_GetDrawableSize(m_window, &drawableWidth, &drawableHeight);
+        glViewport(0, 0, drawableWidth, drawableHeight);
         glClearColor(0.12f, 0.13f, 0.16f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (m_uiRenderer) {
+            m_uiRenderer->Draw(uiQuads, {static_cast<float>(Width()), static_cast<float>(Height())});
+        }
         SDL_GL_SwapWindow(m_window);
     }
+
+    void SetMouseTouches(input::MouseTouchSource* mouse) override { m_mouse = mouse; }
 
     int32_t Width() const override {
         int width = 0;
@@ -46,8 +61,45 @@ public:
     }
 
 private:
+    void HandleMouse(const SDL_Event& event) {
+        if (!m_mouse) {
+            return;
+        }
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    m_mouse->ButtonDown(ScreenPoint(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                m_mouse->MoveTo(ScreenPoint(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    m_mouse->ButtonUp(ScreenPoint(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                // The release would go to another window: the press ends without a click.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    m_mouse->Cancel();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Window coordinates have their origin at the top-left corner, screen points at the
+    // lower-left; both count pixels of the window.
+    glm::vec2 ScreenPoint(int32_t x, int32_t y) const {
+        return {static_cast<float>(x), static_cast<float>(Height() - 1 - y)};
+    }
+
     SDL_Window* m_window;
     SDL_GLContext m_context;
+    std::unique_ptr<UiRenderer> m_uiRenderer;
+    input::MouseTouchSource* m_mouse = nullptr;
 };
 
 }  // namespace
@@ -75,7 +127,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int32_t width, in
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
-    return std::make_unique<SdlWindow>(window, context);
+    std::unique_ptr<UiRenderer> uiRenderer = UiRenderer::Create();
+    if (!uiRenderer) {
+        Log::Warning("The window shows no UI: its renderer could not be made");
+    }
+    return std::make_unique<SdlWindow>(window, context, std::move(uiRenderer));
 }
 
 }  // namespace engine::render

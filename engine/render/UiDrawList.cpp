@@ -1,0 +1,126 @@
+#include "engine/render/UiDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine::render {
+namespace {
+
+// The alpha of the enabled canvas groups on the object itself.
+float OwnGroupAlpha(const GameObject& object) {
+    float alpha = 1.0f;
+    for (const auto& component : object.Components()) {
+        const auto* group = dynamic_cast<const ui::CanvasGroup*>(component.get());
+        if (group && group->IsActiveAndEnabled()) {
+            alpha *= group->Alpha();
+        }
+    }
+    return alpha;
+}
+
+math::Rect TextBar(const ui::Text& text, const math::Rect& rect, const glm::vec2& scale) {
+    const float fontSize = static_cast<float>(text.FontSize());
+    const float width = std::min(rect.width, static_cast<float>(text.GetText().size()) * UiDrawList::TEXT_GLYPH_WIDTH *
+                                                 fontSize * std::abs(scale.x));
+    const float height = std::min(rect.height, UiDrawList::TEXT_BAR_HEIGHT * fontSize * std::abs(scale.y));
+    const glm::vec2 center = rect.Center();
+    return {center.x - 0.5f * width, center.y - 0.5f * height, width, height};
+}
+
+}  // namespace
+
+void UiDrawList::Collect(Application& application, const platform::Screen& screen) {
+    m_quads.clear();
+    m_canvases.clear();
+    SceneManager& scenes = application.Scenes();
+    for (Scene* scene : scenes.LoadedScenes()) {
+        for (const Ref<GameObject>& root : scene->GetRootGameObjects()) {
+            CollectCanvases(*root);
+        }
+    }
+    for (const Ref<GameObject>& root : scenes.PersistentScene().GetRootGameObjects()) {
+        CollectCanvases(*root);
+    }
+    std::sort(m_canvases.begin(), m_canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        const int32_t sortA = a.canvas->SortOrder();
+        const int32_t sortB = b.canvas->SortOrder();
+        return sortA != sortB ? sortA < sortB : a.order < b.order;
+    });
+    for (const CanvasEntry& entry : m_canvases) {
+        if (auto placement = entry.canvas->RootPlacement(screen)) {
+            GameObject& object = entry.canvas->GetGameObject();
+            CollectElements(object, *placement, ui::CanvasGroup::EffectOn(object).alpha, true);
+        }
+    }
+    m_canvases.clear();
+}
+
+void UiDrawList::CollectCanvases(GameObject& object) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (auto canvas = object.GetComponent<ui::Canvas>()) {
+        // The canvases below it belong to its tree.
+        if (canvas->IsEnabled() && canvas->RenderMode() == ui::CanvasRenderMode::ScreenSpaceOverlay) {
+            m_canvases.push_back({canvas.Get(), static_cast<int32_t>(m_canvases.size())});
+        }
+        return;
+    }
+    for (Transform* child : object.GetTransform().Children()) {
+        CollectCanvases(child->GetGameObject());
+    }
+}
+
+void UiDrawList::CollectElements(GameObject& node, const ui::RectPlacement& parent, float alpha, bool isCanvas) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    ui::RectPlacement placement = parent;
+    if (!isCanvas) {
+        if (auto canvas = node.GetComponent<ui::Canvas>(); canvas && !canvas->IsEnabled()) {
+            return;
+        }
+        if (auto rect = node.GetComponent<ui::RectTransform>()) {
+            placement = rect->PlaceIn(parent);
+        }
+        alpha *= OwnGroupAlpha(node);
+    }
+    const math::Rect screenRect = placement.ScreenRect();
+    for (const auto& component : node.Components()) {
+        const auto* graphic = dynamic_cast<const ui::Graphic*>(component.get());
+        if (!graphic || !graphic->IsActiveAndEnabled()) {
+            continue;
+        }
+        glm::vec4 color = graphic->Color();
+        color.a *= alpha;
+        if (const auto* image = dynamic_cast<const ui::Image*>(graphic)) {
+            math::Rect filled = screenRect;
+            filled.width *= image->FillAmount();
+            Add(filled, color);
+        } else if (const auto* text = dynamic_cast<const ui::Text*>(graphic); text && !text->GetText().empty()) {
+            color.a *= TEXT_BAR_ALPHA;
+            Add(TextBar(*text, screenRect, placement.scale), color);
+        }
+    }
+    for (Transform* child : node.GetTransform().Children()) {
+        CollectElements(child->GetGameObject(), placement, alpha, false);
+    }
+}
+
+void UiDrawList::Add(const math::Rect& rect, glm::vec4 color) {
+    if (rect.width > 0.0f && rect.height > 0.0f && color.a > 0.0f) {
+        m_quads.push_back({rect, color});
+    }
+}
+
+}  // namespace engine::render

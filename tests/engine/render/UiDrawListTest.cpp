@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestScene.h"
+
+namespace {
+
+using engine::math::Rect;
+using engine::render::UiDrawList;
+using engine::render::UiQuad;
+
+class UiDrawListTest : public ::testing::Test {
+protected:
+    const std::vector<UiQuad>& Collect() {
+        list.Collect(scene.app, scene.screen);
+        return list.Quads();
+    }
+
+    static void Paint(engine::GameObject& object, const glm::vec4& color) {
+        object.GetComponent<engine::ui::Image>()->SetColor(color);
+    }
+
+    uitest::UiTestScene scene;
+    UiDrawList list;
+};
+
+const glm::vec4 RED{1, 0, 0, 1};
+const glm::vec4 GREEN{0, 1, 0, 1};
+const glm::vec4 BLUE{0, 0, 1, 1};
+
+TEST_F(UiDrawListTest, ImagesComeInDrawingOrderWithTheirScreenRectsColoursAndFill) {
+    auto canvas = scene.MakeCanvas("Canvas", 0, 2.0f);
+    auto back = scene.MakeElement("Back", canvas->GetGameObject(), {10, 20}, {100, 50});
+    auto front = scene.MakeElement("Front", canvas->GetGameObject(), {0, 0}, {40, 40});
+    auto child = scene.MakeElement("Child", *back, {5, 5}, {10, 10});
+    Paint(*back, RED);
+    Paint(*front, GREEN);
+    Paint(*child, BLUE);
+    front->GetComponent<engine::ui::Image>()->SetFillAmount(0.25f);
+
+    // Children over their parent, later siblings over both; canvas units are two screen points.
+    EXPECT_EQ(Collect(),
+              (std::vector<UiQuad>{
+                  {Rect{20, 40, 200, 100}, RED}, {Rect{30, 50, 20, 20}, BLUE}, {Rect{0, 0, 20, 80}, GREEN}}));
+
+    // A second collect replaces the list rather than adding to it.
+    child->SetActive(false);
+    EXPECT_EQ(Collect().size(), 2u);
+}
+
+TEST_F(UiDrawListTest, CanvasesGoBySortOrderAndHiddenPartsAreLeftOut) {
+    auto top = scene.MakeCanvas("Top", 5);
+    auto bottom = scene.MakeCanvas("Bottom", -1);
+    auto world = scene.MakeCanvas("World");
+    world->SetRenderMode(engine::ui::CanvasRenderMode::WorldSpace);
+    scene.MakeElement("InWorld", world->GetGameObject(), {0, 0}, {10, 10});
+    Paint(*scene.MakeElement("OnTop", top->GetGameObject(), {0, 0}, {10, 10}), RED);
+    Paint(*scene.MakeElement("Below", bottom->GetGameObject(), {0, 0}, {10, 10}), GREEN);
+
+    auto disabledImage = scene.MakeElement("DisabledImage", bottom->GetGameObject(), {0, 0}, {10, 10});
+    disabledImage->GetComponent<engine::ui::Image>()->SetEnabled(false);
+    auto nested = scene.MakeElement("Nested", bottom->GetGameObject(), {0, 0}, {10, 10}, false);
+    nested->AddComponent<engine::ui::Canvas>()->SetEnabled(false);
+    scene.MakeElement("InDisabledNested", *nested, {0, 0}, {10, 10});
+    scene.MakeElement("NoArea", bottom->GetGameObject(), {0, 0}, {0, 10});
+    scene.MakeElement("Empty", bottom->GetGameObject(), {0, 0}, {10, 10})
+        ->GetComponent<engine::ui::Image>()
+        ->SetFillAmount(0.0f);
+
+    auto faded = scene.MakeElement("Faded", bottom->GetGameObject(), {0, 0}, {10, 10}, false);
+    faded->AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0.5f);
+    Paint(*scene.MakeElement("InFaded", *faded, {0, 0}, {10, 10}), glm::vec4(0, 0, 1, 0.5f));
+    bottom->GetGameObject().AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0.5f);
+
+    const std::vector<UiQuad>& quads = Collect();
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[0].color, glm::vec4(0, 1, 0, 0.5f));
+    EXPECT_EQ(quads[1].color, glm::vec4(0, 0, 1, 0.125f));
+    EXPECT_EQ(quads[2].color, RED);
+
+    bottom->SetEnabled(false);
+    top->GetGameObject().SetActive(false);
+    EXPECT_TRUE(Collect().empty());
+}
+
+TEST_F(UiDrawListTest, TextIsABarAcrossTheMiddleOfItsRect) {
+    auto canvas = scene.MakeCanvas("Canvas", 0, 2.0f);
+    auto label = scene.MakeElement("Label", canvas->GetGameObject(), {0, 0}, {100, 25}, false);
+    auto text = label->AddComponent<engine::ui::Text>();
+    text->SetFontSize(20);
+    text->SetColor({1, 1, 1, 1});
+    EXPECT_TRUE(Collect().empty());
+
+    // Four glyphs of half the font size each, 0.35 of the font size tall, all twice over.
+    text->SetText("Play");
+    const glm::vec4 barColor{1, 1, 1, UiDrawList::TEXT_BAR_ALPHA};
+    EXPECT_EQ(Collect(), (std::vector<UiQuad>{{Rect{60, 18, 80, 14}, barColor}}));
+
+    // A long label stays inside its rect.
+    text->SetText(std::string(100, 'x'));
+    EXPECT_EQ(Collect()[0].rect, (Rect{0, 18, 200, 14}));
+}
+
+}  // namespace
