@@ -145,8 +145,7 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
     window->SetMouseTouches(mouse.get());
     game.Touches().SetSource(std::move(mouse));
     MatchScreenToWindow(game.Screen(), *window);
-    // The touch input polls before this in the Input stage, so a click reaches the UI a frame later.
-    application.AddPhaseCallback(engine::FramePhase::Input, engine::Delegate<>([&] {
+    application.AddPhaseCallback(engine::FramePhase::PlatformEvents, engine::Delegate<>([&] {
                                      if (!window->PollEvents()) {
                                          application.Quit();
                                      }

@@ -76,6 +76,7 @@ void Application::RunFrame() {
     m_inFrame = true;
     m_clock->AdvanceFrame();
     m_time.BeginFrame();
+    RunPhase(FramePhase::PlatformEvents);
     RunPhase(FramePhase::Input);
     RunFixedSteps();
     RunPhase(FramePhase::Navigation);

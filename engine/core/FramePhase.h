@@ -6,7 +6,9 @@ namespace engine {
 
 // The stages of one frame, in the order the application runs them:
 //  1. Time advances (clock, then Time).
-//  2. Input: the input module polls touches.
+//  2. PlatformEvents: the window hands over its events (mouse, resize, close), so that
+//     Input sees this frame's.
+//     Input: the input module polls touches.
 //  3. FixedStep, as many times as are due: components' FixedUpdate, then the physics step
 //     with its contact and trigger callbacks.
 //  4. Navigation: agents move.
@@ -27,8 +29,9 @@ enum class FramePhase : int32_t {
     Animation = 4,
     LateTick = 5,
     Render = 6,
+    PlatformEvents = 7,
 };
 
-inline constexpr int32_t FRAME_PHASE_COUNT = 7;
+inline constexpr int32_t FRAME_PHASE_COUNT = 8;
 
 }  // namespace engine
