@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "Game/Level/Events/LevelInitializedEvent.h"
 #include "QModules/EventsManager/IEventBus.h"
 #include "Services/Configs/Config.h"
 #include "Services/Configs/ConfigRowIds.h"
@@ -17,7 +16,6 @@
 namespace GRVN::Services::GameModes::ChasingMoney {
 
 using Common::MatchRows;
-using Game::Level::Events::LevelInitializedEvent;
 using QModules::EventsManager::IEventBus;
 
 namespace {
@@ -30,18 +28,17 @@ ChasingMoneyConfigService::ChasingMoneyConfigService(
     std::shared_ptr<Weapons::IWeaponsConfigService> weaponsConfigService)
     : FeatureConfigService(std::move(facade), std::move(bus)),
       m_levelsConfigService(std::move(levelsConfigService)),
-      m_weaponsConfigService(std::move(weaponsConfigService)) {}
+      m_weaponsConfigService(std::move(weaponsConfigService)),
+      m_currentMatch(m_matches, m_levelsConfigService, eventBus) {}
 
-ChasingMoneyConfigService::~ChasingMoneyConfigService() {
-    ManageListeners(false);
-}
+ChasingMoneyConfigService::~ChasingMoneyConfigService() = default;
 
 void ChasingMoneyConfigService::InitializeFeature() {
-    ManageListeners(true);
+    m_currentMatch.Follow(true);
 }
 
 void ChasingMoneyConfigService::DisposeFeature() {
-    ManageListeners(false);
+    m_currentMatch.Follow(false);
 }
 
 void ChasingMoneyConfigService::LoadConfigData() {
@@ -96,24 +93,6 @@ void ChasingMoneyConfigService::LoadConfigData() {
     }
     m_matchProgressionInfo = MatchProgressionInfoBuilder::Build(config->Settings(), m_weaponsConfigService->Weapons(),
                                                                 levelCount, config->PlayersProgressionChasingMoney());
-}
-
-void ChasingMoneyConfigService::ManageListeners(bool add) {
-    if (add == m_listenersAdded) {
-        return;
-    }
-    m_listenersAdded = add;
-    const auto callback =
-        IEventBus::Callback<LevelInitializedEvent>::From(this, &ChasingMoneyConfigService::OnLevelInitialized);
-    if (add) {
-        eventBus->AddListener<LevelInitializedEvent>(callback);
-    } else {
-        eventBus->RemoveListener<LevelInitializedEvent>(callback);
-    }
-}
-
-void ChasingMoneyConfigService::OnLevelInitialized(const LevelInitializedEvent& /*event*/) {
-    m_currentMatch = MatchRows::MatchOfLevel(m_matches, m_levelsConfigService->CurrentLevel().Id);
 }
 
 }  // namespace GRVN::Services::GameModes::ChasingMoney

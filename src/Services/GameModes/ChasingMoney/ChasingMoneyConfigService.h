@@ -3,13 +3,10 @@
 #include <memory>
 
 #include "Services/Configs/FeatureConfigService.h"
+#include "Services/GameModes/Common/CurrentMatchFollower.h"
 #include "Services/GameModes/ChasingMoney/IChasingMoneyConfigService.h"
 #include <tuple>
 #include "engine/di/Dependencies.h"
-
-namespace GRVN::Game::Level::Events {
-struct LevelInitializedEvent;
-}
 
 namespace GRVN::Services::Levels {
 class ILevelsConfigService;
@@ -39,7 +36,7 @@ public:
 
     const MatchesById& Matches() const override { return m_matches; }
     const Data::MatchProgressionInfo& MatchProgressionInfo() const override { return m_matchProgressionInfo; }
-    Data::MatchInfo CurrentMatch() const override { return m_currentMatch; }
+    Data::MatchInfo CurrentMatch() const override { return m_currentMatch.Current(); }
 
 protected:
     void InitializeFeature() override;
@@ -51,15 +48,11 @@ protected:
     void LoadConfigData() override;
 
 private:
-    void ManageListeners(bool add);
-    void OnLevelInitialized(const Game::Level::Events::LevelInitializedEvent& event);
-
     std::shared_ptr<Levels::ILevelsConfigService> m_levelsConfigService;
     std::shared_ptr<Weapons::IWeaponsConfigService> m_weaponsConfigService;
     MatchesById m_matches;
     Data::MatchProgressionInfo m_matchProgressionInfo;
-    Data::MatchInfo m_currentMatch;
-    bool m_listenersAdded = false;
+    Common::CurrentMatchFollower<MatchesById> m_currentMatch;
 };
 
 }  // namespace GRVN::Services::GameModes::ChasingMoney

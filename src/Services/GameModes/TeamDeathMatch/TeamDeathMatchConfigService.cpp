@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Game/Level/Events/LevelInitializedEvent.h"
 #include "QModules/EventsManager/IEventBus.h"
 #include "Services/Configs/Config.h"
 #include "Services/Configs/ConfigRowIds.h"
@@ -13,7 +12,6 @@
 namespace GRVN::Services::GameModes::TeamDeathMatch {
 
 using Common::MatchRows;
-using Game::Level::Events::LevelInitializedEvent;
 using QModules::EventsManager::IEventBus;
 
 namespace {
@@ -23,18 +21,18 @@ constexpr std::string_view OWNER = "TeamDeathMatchConfigService";
 TeamDeathMatchConfigService::TeamDeathMatchConfigService(
     std::shared_ptr<Configs::Config> facade, std::shared_ptr<IEventBus> bus,
     std::shared_ptr<Levels::ILevelsConfigService> levelsConfigService)
-    : FeatureConfigService(std::move(facade), std::move(bus)), m_levelsConfigService(std::move(levelsConfigService)) {}
+    : FeatureConfigService(std::move(facade), std::move(bus)),
+      m_levelsConfigService(std::move(levelsConfigService)),
+      m_currentMatch(m_matches, m_levelsConfigService, eventBus) {}
 
-TeamDeathMatchConfigService::~TeamDeathMatchConfigService() {
-    ManageListeners(false);
-}
+TeamDeathMatchConfigService::~TeamDeathMatchConfigService() = default;
 
 void TeamDeathMatchConfigService::InitializeFeature() {
-    ManageListeners(true);
+    m_currentMatch.Follow(true);
 }
 
 void TeamDeathMatchConfigService::DisposeFeature() {
-    ManageListeners(false);
+    m_currentMatch.Follow(false);
 }
 
 void TeamDeathMatchConfigService::LoadConfigData() {
@@ -60,24 +58,6 @@ void TeamDeathMatchConfigService::LoadConfigData() {
                                       .TeamsSpawnPositions = MatchRows::TeamsSpawnPositions(*level, otherTeams),
                                   });
     }
-}
-
-void TeamDeathMatchConfigService::ManageListeners(bool add) {
-    if (add == m_listenersAdded) {
-        return;
-    }
-    m_listenersAdded = add;
-    const auto callback =
-        IEventBus::Callback<LevelInitializedEvent>::From(this, &TeamDeathMatchConfigService::OnLevelInitialized);
-    if (add) {
-        eventBus->AddListener<LevelInitializedEvent>(callback);
-    } else {
-        eventBus->RemoveListener<LevelInitializedEvent>(callback);
-    }
-}
-
-void TeamDeathMatchConfigService::OnLevelInitialized(const LevelInitializedEvent& /*event*/) {
-    m_currentMatch = MatchRows::MatchOfLevel(m_matches, m_levelsConfigService->CurrentLevel().Id);
 }
 
 }  // namespace GRVN::Services::GameModes::TeamDeathMatch

@@ -3,13 +3,10 @@
 #include <memory>
 
 #include "Services/Configs/FeatureConfigService.h"
+#include "Services/GameModes/Common/CurrentMatchFollower.h"
 #include "Services/GameModes/TeamDeathMatch/ITeamDeathMatchConfigService.h"
 #include <tuple>
 #include "engine/di/Dependencies.h"
-
-namespace GRVN::Game::Level::Events {
-struct LevelInitializedEvent;
-}
 
 namespace GRVN::Services::Levels {
 class ILevelsConfigService;
@@ -32,7 +29,7 @@ public:
     ~TeamDeathMatchConfigService() override;
 
     const MatchesById& Matches() const override { return m_matches; }
-    Data::MatchInfo CurrentMatch() const override { return m_currentMatch; }
+    Data::MatchInfo CurrentMatch() const override { return m_currentMatch.Current(); }
 
 protected:
     void InitializeFeature() override;
@@ -43,13 +40,9 @@ protected:
     void LoadConfigData() override;
 
 private:
-    void ManageListeners(bool add);
-    void OnLevelInitialized(const Game::Level::Events::LevelInitializedEvent& event);
-
     std::shared_ptr<Levels::ILevelsConfigService> m_levelsConfigService;
     MatchesById m_matches;
-    Data::MatchInfo m_currentMatch;
-    bool m_listenersAdded = false;
+    Common::CurrentMatchFollower<MatchesById> m_currentMatch;
 };
 
 }  // namespace GRVN::Services::GameModes::TeamDeathMatch
