@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev clang-format
   # engine libraries
   libglm-dev libbullet-dev librecast-dev nlohmann-json3-dev libtsl-ordered-map-dev
   libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libtweeny-dev

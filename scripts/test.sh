@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with sanitizers and warnings as errors, runs every test.
+# Installs what is missing, checks the layering and the formatting, builds with sanitizers and
+# warnings as errors, runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# Checks that need no build: the engine includes nothing of the game, and the tree is formatted.
+bash scripts/check-layering.sh
+bash scripts/format.sh --check
 BUILD_DIR=${BUILD_DIR:-build/test}
 cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
