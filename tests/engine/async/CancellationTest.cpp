@@ -11,7 +11,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCanceledError.h"
-#include "tests/engine/async/AsyncFixture.h"
+#include "engine/async/AsyncFixture.h"
 
 namespace {
 

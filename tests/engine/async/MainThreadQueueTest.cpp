@@ -8,7 +8,7 @@
 
 #include "engine/async/MainThreadQueue.h"
 #include "engine/core/Log.h"
-#include "tests/engine/async/AsyncFixture.h"
+#include "engine/async/AsyncFixture.h"
 
 namespace {
 

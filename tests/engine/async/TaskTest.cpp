@@ -10,7 +10,7 @@
 #include "engine/async/TaskCanceledError.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/async/WhenAll.h"
-#include "tests/engine/async/AsyncFixture.h"
+#include "engine/async/AsyncFixture.h"
 
 namespace {
 
