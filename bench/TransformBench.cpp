@@ -63,15 +63,21 @@ void BM_TransformLeafPositionAfterRootMove(benchmark::State& state) {
 }
 BENCHMARK(BM_TransformLeafPositionAfterRootMove);
 
-// The same chain multiplied out with glm alone, as every read did before the cache.
+// The same chain multiplied out with glm alone, each level's matrix built from its position,
+// rotation and scale, as every world read did before the cache.
 void BM_GlmChainRecomputed(benchmark::State& state) {
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, 1.0f)) *
-                            glm::mat4_cast(glm::angleAxis(0.05f, glm::vec3(0.0f, 1.0f, 0.0f)));
+    glm::vec3 position(0.0f, 0.0f, 1.0f);
+    glm::quat rotation = glm::angleAxis(0.05f, glm::vec3(0.0f, 1.0f, 0.0f));
+    glm::vec3 scale(1.0f);
     for (auto _ : state) {
         glm::mat4 world(1.0f);
         for (int level = 0; level < CHAIN_DEPTH; ++level) {
-            benchmark::DoNotOptimize(world);
-            world = world * local;
+            // Each level has its own pose: keep the compiler from hoisting the local matrix.
+            benchmark::DoNotOptimize(position);
+            benchmark::DoNotOptimize(rotation);
+            benchmark::DoNotOptimize(scale);
+            world = world * (glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation) *
+                             glm::scale(glm::mat4(1.0f), scale));
         }
         benchmark::DoNotOptimize(glm::vec3(world[3]));
     }
