@@ -14,6 +14,7 @@ Scene::~Scene() {
     for (auto& object : m_objects) {
         object->m_transform.m_children.clear();
         object->m_transform.m_parent = nullptr;
+        object->m_transform.MarkWorldChanged();
     }
 }
 

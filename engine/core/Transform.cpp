@@ -2,30 +2,117 @@
 
 #include <algorithm>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtils.h"
 
 namespace engine {
 
+namespace {
+
+// The local scale that gives `worldScale` under a parent of lossy scale `parentScale`; an axis
+// the parent flattens to zero keeps the world value, as no local scale could restore it.
+glm::vec3 KeptScale(const glm::vec3& worldScale, const glm::vec3& parentScale) {
+    glm::vec3 local = worldScale;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (parentScale[axis] != 0.0f) {
+            local[axis] = worldScale[axis] / parentScale[axis];
+        }
+    }
+    return local;
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position != m_localPosition) {
+        m_localPosition = position;
+        MarkWorldChanged();
+    }
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (rotation != m_localRotation) {
+        m_localRotation = rotation;
+        MarkWorldChanged();
+    }
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale != m_localScale) {
+        m_localScale = scale;
+        MarkWorldChanged();
+    }
+}
+
+uint64_t Transform::Version() const {
+    // A version handed out while stale could be seen again after a further change that did not
+    // bump it (a stale subtree is not walked); bringing the cache up to date first rules that out.
+    UpdateWorld();
+    return m_version;
+}
+
+void Transform::MarkWorldChanged() {
+    if (m_worldStale) {
+        return;
+    }
+    m_worldStale = true;
+    ++m_version;
+    for (Transform* child : m_children) {
+        child->MarkWorldChanged();
+    }
+}
+
+void Transform::UpdateWorld() const {
+    if (!m_worldStale) {
+        return;
+    }
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+    glm::mat4 local = glm::mat4_cast(m_localRotation);
+    local[0] *= m_localScale.x;
+    local[1] *= m_localScale.y;
+    local[2] *= m_localScale.z;
+    local[3] = glm::vec4(m_localPosition, 1.0f);
+    if (m_parent) {
+        m_parent->UpdateWorld();
+        m_localToWorld = m_parent->m_localToWorld * local;
+        m_worldRotation = m_parent->m_worldRotation * m_localRotation;
+        m_lossyScale = m_parent->m_lossyScale * m_localScale;
+    } else {
+        m_localToWorld = local;
+        m_worldRotation = m_localRotation;
+        m_lossyScale = m_localScale;
+    }
+    m_worldPosition = glm::vec3(m_localToWorld[3]);
+    m_worldStale = false;
+    m_inverseStale = true;
+}
+
 glm::vec3 Transform::Position() const {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    UpdateWorld();
+    return m_worldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }
 
-glm::quat Transform::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
+glm::quat Transform::Rotation() const {
+    UpdateWorld();
+    return m_worldRotation;
+}
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    m_localRotation = m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation;
+    SetLocalRotation(m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
     SetPosition(position);
     SetRotation(rotation);
+}
+
+glm::vec3 Transform::LossyScale() const {
+    UpdateWorld();
+    return m_lossyScale;
 }
 
 glm::vec3 Transform::Forward() const { return Rotation() * math::FORWARD; }
@@ -36,10 +123,18 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     SetRotation(math::LookRotation(target - Position(), worldUp));
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                      glm::scale(glm::mat4(1.0f), m_localScale);
-    return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    UpdateWorld();
+    return m_localToWorld;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    UpdateWorld();
+    if (m_inverseStale) {
+        m_worldToLocal = glm::inverse(m_localToWorld);
+        m_inverseStale = false;
+    }
+    return m_worldToLocal;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
@@ -47,7 +142,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(worldPoint, 1.0f));
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(worldPoint, 1.0f));
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -56,14 +151,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     const glm::vec3 worldPosition = Position();
     const glm::quat worldRotation = Rotation();
+    const glm::vec3 worldScale = LossyScale();
     DetachFromParent();
     m_owner.OnParentChanging(parent);
     m_parent = parent;
     if (m_parent) {
         m_parent->m_children.push_back(this);
     }
+    MarkWorldChanged();
     if (worldPositionStays) {
         SetPositionAndRotation(worldPosition, worldRotation);
+        SetLocalScale(m_parent ? KeptScale(worldScale, m_parent->LossyScale()) : worldScale);
     }
     m_owner.OnParentChanged();
 }
@@ -75,6 +173,7 @@ void Transform::DetachFromParent() {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    MarkWorldChanged();
 }
 
 Transform* Transform::Root() {
