@@ -46,8 +46,8 @@ public:
     // is kept.
     virtual void Setup(const Services::Weapons::Data::WeaponInfo& weaponInfo) = 0;
     virtual void Increase(int32_t amount) = 0;
-    // Starts a throw when ready and not throwing. Without a grenade it only marks the service
-    // as throwing, without a notification, until CancelThrow.
+    // Starts a throw when ready, not throwing and holding a grenade; otherwise changes nothing
+    // and notifies nothing.
     virtual void Throw() = 0;
     // Ends a running throw without Thrown.
     virtual void CancelThrow() = 0;

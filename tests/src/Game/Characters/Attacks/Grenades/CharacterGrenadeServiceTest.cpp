@@ -91,18 +91,20 @@ TEST_F(CharacterGrenadeServiceTest, TheLastGrenadeStartsNoCooldown) {
     EXPECT_EQ(m_service->CooldownProgress(), 1.0f);
 }
 
-TEST_F(CharacterGrenadeServiceTest, WithoutAGrenadeAThrowOnlyWaitsToBeCancelled) {
-    m_service->Throw();
+TEST_F(CharacterGrenadeServiceTest, WithoutAGrenadeAThrowChangesNothing) {
     m_service->Throw();
     m_world.StepFrames(10);
     EXPECT_TRUE(m_calls.Take().empty());
-    EXPECT_TRUE(m_service->IsThrowing());
+    EXPECT_FALSE(m_service->IsThrowing());
     EXPECT_EQ(m_service->ThrowingProgress(), 0.0f);
+    EXPECT_EQ(m_service->CooldownProgress(), 1.0f);
 
     m_service->CancelThrow();
-    m_service->CancelThrow();
-    EXPECT_THAT(m_calls.Take(), ElementsAre("ThrowingFinished"));
-    EXPECT_FALSE(m_service->IsThrowing());
+    EXPECT_TRUE(m_calls.Take().empty()) << "nothing runs, so there is nothing to cancel";
+
+    GiveGrenades(1);
+    m_service->Throw();
+    EXPECT_THAT(m_calls.Take(), ElementsAre("ThrowingStarted")) << "a grenade picked up later throws at once";
 }
 
 TEST_F(CharacterGrenadeServiceTest, ACancelledThrowKeepsItsGrenadeAndStartsNoCooldown) {
