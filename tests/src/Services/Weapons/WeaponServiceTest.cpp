@@ -177,7 +177,7 @@ TEST_F(WeaponServiceTest, CancellingOrDyingClearsARunningReload) {
     }
 }
 
-TEST_F(WeaponServiceTest, APickUpCancelsTheDefaultWeaponsReload) {
+TEST_F(WeaponServiceTest, APickUpCancelsTheReloadOfTheWeaponInHand) {
     StartReload();
     m_calls.Take();
     m_service->AddWeapon(Weapon("rifle"));
@@ -187,6 +187,20 @@ TEST_F(WeaponServiceTest, APickUpCancelsTheDefaultWeaponsReload) {
     m_service->SwitchWeapon();
     m_service->Reload();
     EXPECT_THAT(m_calls.Take(), ElementsAre("WeaponSwitched(pistol)", "ReloadStarted"));
+}
+
+TEST_F(WeaponServiceTest, APickUpCancelsThePreviousPickUpsReload) {
+    m_service->AddWeapon(Weapon("rifle"));
+    StartReload();
+    m_calls.Take();
+    const std::shared_ptr<WeaponData> rifle = m_service->AddWeapon(Weapon("shotgun"));
+    EXPECT_THAT(m_calls.Take(), ElementsAre("ReloadCancelled", "WeaponSwitched(shotgun)"));
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_FALSE(rifle->IsReloading()) << "the dropped weapon leaves without a reload";
+    EXPECT_FALSE(m_service->IsReloading());
+
+    m_world.StepFrames(40);
+    EXPECT_TRUE(m_calls.Take().empty()) << "the cancelled reload never finishes";
 }
 
 TEST_F(WeaponServiceTest, UpdateAmmoSetsTheValueAsGivenAndReportsTheCapacity) {
