@@ -31,12 +31,12 @@ protected:
         m_world.StepFrames(2);
         m_service->Initialize();
         m_service->Setup(Grenade(0.5f, 1.0f));
-        m_service->AddAmountChanged(m_calls.Note("AmountChanged"));
-        m_service->AddThrowingStarted(m_calls.Note("ThrowingStarted"));
-        m_service->AddThrown(m_calls.Note("Thrown"));
-        m_service->AddThrowingFinished(m_calls.Note("ThrowingFinished"));
-        m_service->AddCooldownStarted(m_calls.Note("CooldownStarted"));
-        m_service->AddCooldownFinished(m_calls.Note("CooldownFinished"));
+        m_service->AmountChanged().Add(m_calls.Note("AmountChanged"));
+        m_service->ThrowingStarted().Add(m_calls.Note("ThrowingStarted"));
+        m_service->Thrown().Add(m_calls.Note("Thrown"));
+        m_service->ThrowingFinished().Add(m_calls.Note("ThrowingFinished"));
+        m_service->CooldownStarted().Add(m_calls.Note("CooldownStarted"));
+        m_service->CooldownFinished().Add(m_calls.Note("CooldownFinished"));
     }
 
     void GiveGrenades(int32_t amount) {
