@@ -29,9 +29,13 @@ InitProcessor::~InitProcessor() {
     m_lifetime.Cancel();
 }
 
-void InitProcessor::Initialize() { RunStartUp(m_lifetime.Token()); }
+void InitProcessor::Initialize() {
+    RunStartUp(m_lifetime.Token());
+}
 
-void InitProcessor::Dispose() { m_lifetime.Cancel(); }
+void InitProcessor::Dispose() {
+    m_lifetime.Cancel();
+}
 
 engine::Task<> InitProcessor::RunStartUp(engine::CancellationToken /*lifetime*/) {
     while (!m_debugProcessor->Initialized()) {

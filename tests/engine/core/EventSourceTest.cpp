@@ -14,9 +14,13 @@ using engine::EventSource;
 
 // Only the owner of the Event can raise or clear it.
 template <typename Source>
-concept CanRaise = requires(Source source) { source.Invoke(1); };
+concept CanRaise = requires(Source source) {
+    source.Invoke(1);
+};
 template <typename Source>
-concept CanClear = requires(Source source) { source.Clear(); };
+concept CanClear = requires(Source source) {
+    source.Clear();
+};
 static_assert(!CanRaise<EventSource<int>>);
 static_assert(!CanClear<EventSource<int>>);
 

@@ -93,9 +93,9 @@ void ChasingMoneyConfigService::LoadConfigData() {
             });
         levelCount = std::max(levelCount.value_or(row.maxProgressionLevel), row.maxProgressionLevel);
     }
-    m_matchProgressionInfo = MatchProgressionInfoBuilder::Build(config->Settings(), m_weaponsConfigService->Weapons(),
-                                                                levelCount.value_or(0),
-                                                                config->PlayersProgressionChasingMoney());
+    m_matchProgressionInfo =
+        MatchProgressionInfoBuilder::Build(config->Settings(), m_weaponsConfigService->Weapons(),
+                                           levelCount.value_or(0), config->PlayersProgressionChasingMoney());
 }
 
 }  // namespace GRVN::Services::GameModes::ChasingMoney

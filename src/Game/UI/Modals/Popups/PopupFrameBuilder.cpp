@@ -29,8 +29,7 @@ void PopupFrameBuilder::BuildRoot(engine::GameObject& root) {
 engine::Ref<engine::ui::Image> PopupFrameBuilder::BuildPanelFrame(engine::GameObject& root, glm::vec2 panelSize) {
     BuildRoot(root);
     UiElementBuilder::CreateImage(root, "Dim", UiElementBuilder::Stretch(), DIM_COLOR)->SetRaycastTarget(true);
-    return UiElementBuilder::CreateImage(root, "Panel", UiElementBuilder::At(glm::vec2(0.5f), panelSize),
-                                         PANEL_COLOR);
+    return UiElementBuilder::CreateImage(root, "Panel", UiElementBuilder::At(glm::vec2(0.5f), panelSize), PANEL_COLOR);
 }
 
 }  // namespace GRVN::Game::UI::Modals::Popups

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Game/UI/Modals/Popups/Settings/SettingsPopup.h"
 #include "Game/UI/Modals/Popups/PopupFrameBuilder.h"
+#include "Game/UI/Modals/Popups/Settings/SettingsPopup.h"
 #include "Utils/UI/UiElementBuilder.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "Game/UI/Modals/Popups/Tutorial/TutorialPopup.h"
 #include "Game/UI/Modals/Popups/PopupFrameBuilder.h"
+#include "Game/UI/Modals/Popups/Tutorial/TutorialPopup.h"
 #include "Utils/UI/UiElementBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
