@@ -25,18 +25,29 @@ InitProcessor::InitProcessor(std::shared_ptr<Project::IDebugProcessor> debugProc
       m_time(std::move(time)),
       m_sceneManager(std::move(sceneManager)) {}
 
-void InitProcessor::Initialize() { RunStartUp(); }
+InitProcessor::~InitProcessor() {
+    m_lifetime.Cancel();
+}
 
-engine::Task<> InitProcessor::RunStartUp() {
+void InitProcessor::Initialize() {
+    RunStartUp(m_lifetime.Token());
+}
+
+void InitProcessor::Dispose() {
+    m_lifetime.Cancel();
+}
+
+engine::Task<> InitProcessor::RunStartUp(engine::CancellationToken /*lifetime*/) {
     while (!m_debugProcessor->Initialized()) {
         co_await engine::NextFrame();
     }
     m_time->SetTargetFrameRate(Utils::FPSConstants::TARGET_FRAME_RATE);
-    co_await InitializeServicesAsync();
+    co_await InitializeServicesAsync(m_lifetime.Token());
     LoadGameplayScene();
 }
 
-engine::Task<> InitProcessor::InitializeServicesAsync() {
+// Tied to the processor on its own: it is resumed by the consent step, before RunStartUp is.
+engine::Task<> InitProcessor::InitializeServicesAsync(engine::CancellationToken /*lifetime*/) {
     // A failed consent step must not keep the game on "Init": it is reported and start-up goes on.
     std::string consentFailure;
     try {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/async/CancellationSource.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/di/Dependencies.h"
 #include "engine/di/IDisposable.h"
@@ -26,7 +28,9 @@ namespace GRVN::Init {
 
 // The start-up sequence of the "Init" scene: waits for the debug set-up, fixes the frame
 // rate, runs the consent step, starts analytics without waiting, then replaces "Init" by
-// "Lobby". Nothing awaits the sequence.
+// "Lobby". Nothing awaits the sequence. The processor goes with the "Init" scene's container;
+// a sequence still waiting then (for the debug set-up or the consent step) ends quietly at its
+// next step, without touching the processor again.
 class InitProcessor final : public engine::di::IInitializable, public engine::di::IDisposable {
 public:
     using Interfaces = std::tuple<engine::di::IInitializable, engine::di::IDisposable>;
@@ -38,12 +42,17 @@ public:
                   std::shared_ptr<Services::Analytics::IAnalyticsService> analyticsService,
                   std::shared_ptr<engine::Time> time, std::shared_ptr<engine::SceneManager> sceneManager);
 
+    ~InitProcessor() override;
+    InitProcessor(const InitProcessor&) = delete;
+    InitProcessor& operator=(const InitProcessor&) = delete;
+
     void Initialize() override;
-    void Dispose() override {}
+    // Ends a sequence that is still waiting.
+    void Dispose() override;
 
 private:
-    engine::Task<> RunStartUp();
-    engine::Task<> InitializeServicesAsync();
+    engine::Task<> RunStartUp(engine::CancellationToken lifetime);
+    engine::Task<> InitializeServicesAsync(engine::CancellationToken lifetime);
     void LoadGameplayScene();
 
     std::shared_ptr<Project::IDebugProcessor> m_debugProcessor;
@@ -51,6 +60,7 @@ private:
     std::shared_ptr<Services::Analytics::IAnalyticsService> m_analyticsService;
     std::shared_ptr<engine::Time> m_time;
     std::shared_ptr<engine::SceneManager> m_sceneManager;
+    engine::CancellationSource m_lifetime;
 };
 
 }  // namespace GRVN::Init

@@ -48,11 +48,11 @@ void MainMenuPresenter::ManageListeners(bool add) {
     const auto onPlay = engine::Delegate<>::From(this, &MainMenuPresenter::OnPlayButtonClicked);
     const auto onSettings = engine::Delegate<>::From(this, &MainMenuPresenter::OnSettingsButtonClicked);
     if (add) {
-        m_view->AddPlayButtonClicked(onPlay);
-        m_view->AddSettingsButtonClicked(onSettings);
+        m_view->PlayButtonClicked() += onPlay;
+        m_view->SettingsButtonClicked() += onSettings;
     } else {
-        m_view->RemovePlayButtonClicked(onPlay);
-        m_view->RemoveSettingsButtonClicked(onSettings);
+        m_view->PlayButtonClicked() -= onPlay;
+        m_view->SettingsButtonClicked() -= onSettings;
     }
 }
 

@@ -5,12 +5,20 @@
 
 namespace GRVN::Project {
 
-void DebugProcessor::Initialize() {
-    // Not awaited: the rest of the set-up continues on its own.
-    InitializeDebug();
+DebugProcessor::~DebugProcessor() {
+    m_lifetime.Cancel();
 }
 
-engine::Task<> DebugProcessor::InitializeDebug() {
+void DebugProcessor::Initialize() {
+    // Not awaited: the rest of the set-up continues on its own.
+    InitializeDebug(m_lifetime.Token());
+}
+
+void DebugProcessor::Dispose() {
+    m_lifetime.Cancel();
+}
+
+engine::Task<> DebugProcessor::InitializeDebug(engine::CancellationToken /*lifetime*/) {
     Utils::Debug::RenderingDebugger renderingDebugger;
     renderingDebugger.Setup(false);
     m_initialized = true;

@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "Project/IDebugProcessor.h"
+#include "engine/async/CancellationSource.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
@@ -15,14 +17,21 @@ class DebugProcessor final : public IDebugProcessor, public engine::di::IInitial
 public:
     using Interfaces = std::tuple<IDebugProcessor, engine::di::IInitializable, engine::di::IDisposable>;
 
+    DebugProcessor() = default;
+    ~DebugProcessor() override;
+    DebugProcessor(const DebugProcessor&) = delete;
+    DebugProcessor& operator=(const DebugProcessor&) = delete;
+
     bool Initialized() const override { return m_initialized; }
     void Initialize() override;
-    void Dispose() override {}
+    // Ends a set-up that has not reached its last frame.
+    void Dispose() override;
 
 private:
-    engine::Task<> InitializeDebug();
+    engine::Task<> InitializeDebug(engine::CancellationToken lifetime);
 
     bool m_initialized = false;
+    engine::CancellationSource m_lifetime;
 };
 
 }  // namespace GRVN::Project

@@ -29,9 +29,9 @@ void LobbyPresenter::ManageListeners(bool add) {
     m_listenersAdded = add;
     const auto listener = engine::Delegate<>::From(this, &LobbyPresenter::OnPlayButtonClicked);
     if (add) {
-        m_view->AddPlayButtonClicked(listener);
+        m_view->PlayButtonClicked() += listener;
     } else {
-        m_view->RemovePlayButtonClicked(listener);
+        m_view->PlayButtonClicked() -= listener;
     }
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "engine/core/EventSource.h"
 
 namespace GRVN::Lobby::Views {
 
-// The lobby screen as its presenter sees it.
+// The lobby screen as its presenter sees it. The notification points into the view and must not
+// outlive it.
 class ILobbyView {
 public:
     virtual ~ILobbyView() = default;
 
-    virtual void AddPlayButtonClicked(engine::Delegate<> listener) = 0;
-    virtual void RemovePlayButtonClicked(const engine::Delegate<>& listener) = 0;
+    virtual engine::EventSource<> PlayButtonClicked() = 0;
 };
 
 }  // namespace GRVN::Lobby::Views

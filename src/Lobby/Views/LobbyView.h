@@ -34,8 +34,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    void AddPlayButtonClicked(engine::Delegate<> listener) override { m_playButtonClicked.Add(std::move(listener)); }
-    void RemovePlayButtonClicked(const engine::Delegate<>& listener) override { m_playButtonClicked.Remove(listener); }
+    engine::EventSource<> PlayButtonClicked() override { return engine::EventSource<>(m_playButtonClicked); }
 
 private:
     void ManageListeners(bool add);

@@ -2,19 +2,18 @@
 
 #include <cstdint>
 
-#include "engine/core/Delegate.h"
+#include "engine/core/EventSource.h"
 
 namespace GRVN::MainMenu::Views {
 
-// The main menu screen as its presenter sees it.
+// The main menu screen as its presenter sees it. The notifications point into the view and must
+// not outlive it.
 class IMainMenuView {
 public:
     virtual ~IMainMenuView() = default;
 
-    virtual void AddPlayButtonClicked(engine::Delegate<> listener) = 0;
-    virtual void RemovePlayButtonClicked(const engine::Delegate<>& listener) = 0;
-    virtual void AddSettingsButtonClicked(engine::Delegate<> listener) = 0;
-    virtual void RemoveSettingsButtonClicked(const engine::Delegate<>& listener) = 0;
+    virtual engine::EventSource<> PlayButtonClicked() = 0;
+    virtual engine::EventSource<> SettingsButtonClicked() = 0;
     // Shows the map progress at once.
     virtual void SetProgress(float progress) = 0;
     // Moves the map progress bar to the value with its animation.

@@ -56,14 +56,8 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    void AddPlayButtonClicked(engine::Delegate<> listener) override { m_playButtonClicked.Add(std::move(listener)); }
-    void RemovePlayButtonClicked(const engine::Delegate<>& listener) override { m_playButtonClicked.Remove(listener); }
-    void AddSettingsButtonClicked(engine::Delegate<> listener) override {
-        m_settingsButtonClicked.Add(std::move(listener));
-    }
-    void RemoveSettingsButtonClicked(const engine::Delegate<>& listener) override {
-        m_settingsButtonClicked.Remove(listener);
-    }
+    engine::EventSource<> PlayButtonClicked() override { return engine::EventSource<>(m_playButtonClicked); }
+    engine::EventSource<> SettingsButtonClicked() override { return engine::EventSource<>(m_settingsButtonClicked); }
     void SetProgress(float progress) override;
     // The container initialises the screen before the scene's objects wake, when the tween
     // components have not made their tweens yet; a request made before the view's Start waits

@@ -27,6 +27,10 @@ bool IsNullReference(const engine::assets::AssetReference& assetReference, std::
 AssetReferenceService::AssetReferenceService(std::shared_ptr<engine::assets::Addressables> addressables)
     : m_addressables(std::move(addressables)) {}
 
+AssetReferenceService::~AssetReferenceService() {
+    m_lifetime.Cancel();
+}
+
 engine::Task<std::shared_ptr<void>> AssetReferenceService::LoadAsset(engine::assets::AssetReference assetReference,
                                                                      std::type_index kind) {
     if (IsNullReference(assetReference, "LoadAssetReferenceTask", "load")) {

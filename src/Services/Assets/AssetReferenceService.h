@@ -7,6 +7,8 @@
 
 #include "Services/Assets/IAssetReferenceService.h"
 #include "engine/assets/AssetHandle.h"
+#include "engine/async/CancellationSource.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/core/StringHash.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
@@ -29,6 +31,9 @@ public:
     using Interfaces = std::tuple<IAssetReferenceService, engine::di::IInitializable, engine::di::IDisposable>;
     using Inject = engine::di::Dependencies<engine::assets::Addressables>;
     explicit AssetReferenceService(std::shared_ptr<engine::assets::Addressables> addressables);
+    ~AssetReferenceService() override;
+    AssetReferenceService(const AssetReferenceService&) = delete;
+    AssetReferenceService& operator=(const AssetReferenceService&) = delete;
 
     void Initialize() override {}
     void Dispose() override { UnloadAllAssetReferences(); }
@@ -38,6 +43,9 @@ public:
 
     // References with a kept load.
     std::size_t KeptReferenceCount() const { return m_assetReferenceAsyncOp.size(); }
+
+    // Cancelled when the service is destroyed; a load still waiting then ends without resuming.
+    engine::CancellationToken GetCancellationToken() const { return m_lifetime.Token(); }
 
 protected:
     engine::Task<std::shared_ptr<void>> LoadAsset(engine::assets::AssetReference assetReference,
@@ -53,6 +61,7 @@ private:
 
     std::shared_ptr<engine::assets::Addressables> m_addressables;
     engine::StringMap<engine::assets::AssetHandle<>> m_assetReferenceAsyncOp;
+    engine::CancellationSource m_lifetime;
 };
 
 }  // namespace GRVN::Services::Assets

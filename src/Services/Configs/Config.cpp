@@ -35,8 +35,8 @@ Config::~Config() {
 }
 
 void Config::Initialize() {
-    m_configLoaderService->AddConfigLoaded(engine::Delegate<>::From(this, &Config::OnConfigLoaded));
-    m_configLoaderService->AddErrorLoadingConfig(engine::Delegate<int64_t>::From(this, &Config::OnErrorLoadingConfig));
+    m_configLoaderService->ConfigLoaded() += engine::Delegate<>::From(this, &Config::OnConfigLoaded);
+    m_configLoaderService->ErrorLoadingConfig() += engine::Delegate<int64_t>::From(this, &Config::OnErrorLoadingConfig);
 }
 
 void Config::Dispose() {
@@ -100,9 +100,8 @@ void Config::OnErrorLoadingConfig(int64_t statusCode) {
 }
 
 void Config::RemoveHandlers() {
-    m_configLoaderService->RemoveConfigLoaded(engine::Delegate<>::From(this, &Config::OnConfigLoaded));
-    m_configLoaderService->RemoveErrorLoadingConfig(
-        engine::Delegate<int64_t>::From(this, &Config::OnErrorLoadingConfig));
+    m_configLoaderService->ConfigLoaded() -= engine::Delegate<>::From(this, &Config::OnConfigLoaded);
+    m_configLoaderService->ErrorLoadingConfig() -= engine::Delegate<int64_t>::From(this, &Config::OnErrorLoadingConfig);
 }
 
 const Config::ConfigData& Config::Data() const {

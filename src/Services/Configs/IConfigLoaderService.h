@@ -2,21 +2,20 @@
 
 #include <cstdint>
 
-#include "engine/core/Delegate.h"
+#include "engine/core/EventSource.h"
 
 namespace GRVN::Services::Configs {
 
-// Loads the game configuration and reports the outcome. Main thread only.
+// Loads the game configuration and reports the outcome. The notifications are handed out as
+// EventSources that point into the loader and must not outlive it. Main thread only.
 class IConfigLoaderService {
 public:
     virtual ~IConfigLoaderService() = default;
 
     // Called when a load is accepted; the provider then holds the new configuration.
-    virtual void AddConfigLoaded(engine::Delegate<> handler) = 0;
-    virtual void RemoveConfigLoaded(const engine::Delegate<>& handler) = 0;
+    virtual engine::EventSource<> ConfigLoaded() = 0;
     // Called with a status code when a load is not accepted.
-    virtual void AddErrorLoadingConfig(engine::Delegate<int64_t> handler) = 0;
-    virtual void RemoveErrorLoadingConfig(const engine::Delegate<int64_t>& handler) = 0;
+    virtual engine::EventSource<int64_t> ErrorLoadingConfig() = 0;
 
     // Reads the configuration and reports the outcome through one of the two lists before it
     // returns.

@@ -40,22 +40,6 @@ std::optional<std::string> MissingMainRow(const ConfigData& config) {
 LocalConfigService::LocalConfigService(std::shared_ptr<const engine::assets::Resources> resources)
     : m_resources(std::move(resources)) {}
 
-void LocalConfigService::AddConfigLoaded(engine::Delegate<> handler) {
-    m_configLoaded.Add(std::move(handler));
-}
-
-void LocalConfigService::RemoveConfigLoaded(const engine::Delegate<>& handler) {
-    m_configLoaded.Remove(handler);
-}
-
-void LocalConfigService::AddErrorLoadingConfig(engine::Delegate<int64_t> handler) {
-    m_errorLoadingConfig.Add(std::move(handler));
-}
-
-void LocalConfigService::RemoveErrorLoadingConfig(const engine::Delegate<int64_t>& handler) {
-    m_errorLoadingConfig.Remove(handler);
-}
-
 void LocalConfigService::Load() {
     const std::optional<std::string> text = m_resources->LoadText(CONFIG_RESOURCE_PATH);
     if (UpdateConfig(ReadConfig(text ? std::optional<std::string_view>(*text) : std::nullopt))) {

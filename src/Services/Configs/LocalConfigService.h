@@ -32,10 +32,10 @@ public:
 
     explicit LocalConfigService(std::shared_ptr<const engine::assets::Resources> resources);
 
-    void AddConfigLoaded(engine::Delegate<> handler) override;
-    void RemoveConfigLoaded(const engine::Delegate<>& handler) override;
-    void AddErrorLoadingConfig(engine::Delegate<int64_t> handler) override;
-    void RemoveErrorLoadingConfig(const engine::Delegate<int64_t>& handler) override;
+    engine::EventSource<> ConfigLoaded() override { return engine::EventSource<>(m_configLoaded); }
+    engine::EventSource<int64_t> ErrorLoadingConfig() override {
+        return engine::EventSource<int64_t>(m_errorLoadingConfig);
+    }
     void Load() override;
     // Loading is synchronous, so there is never a load to stop.
     void Cancel() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Characters/InputHandler/InputControlMode.h"
-#include "engine/core/Event.h"
+#include "engine/core/EventSource.h"
 
 namespace GRVN::Services::InputControl {
 
@@ -15,7 +15,8 @@ public:
 
     virtual InputControlMode CurrentMode() const = 0;
     // Raised with the new mode after it became current, only when the mode really changed.
-    virtual engine::Event<InputControlMode>& OnModeChanged() = 0;
+    // Points into the service and must not outlive it.
+    virtual engine::EventSource<InputControlMode> OnModeChanged() = 0;
     virtual void SetMode(InputControlMode mode) = 0;
 };
 

@@ -12,7 +12,9 @@ public:
     void Initialize() override { m_currentMode = InputControlMode::Stormglint; }
 
     InputControlMode CurrentMode() const override { return m_currentMode; }
-    engine::Event<InputControlMode>& OnModeChanged() override { return m_onModeChanged; }
+    engine::EventSource<InputControlMode> OnModeChanged() override {
+        return engine::EventSource<InputControlMode>(m_onModeChanged);
+    }
     void SetMode(InputControlMode mode) override;
 
 private:

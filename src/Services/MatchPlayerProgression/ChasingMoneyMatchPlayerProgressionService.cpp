@@ -64,9 +64,9 @@ void ChasingMoneyMatchPlayerProgressionService::ManageListeners(bool add) {
     const auto callback = Money::IMoneyService::MoneyChangedCallback::From(
         this, &ChasingMoneyMatchPlayerProgressionService::OnMoneyChanged);
     if (add) {
-        m_moneyService->AddMoneyChanged(callback);
+        m_moneyService->MoneyChanged() += callback;
     } else {
-        m_moneyService->RemoveMoneyChanged(callback);
+        m_moneyService->MoneyChanged() -= callback;
     }
 }
 

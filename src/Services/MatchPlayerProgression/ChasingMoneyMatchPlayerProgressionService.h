@@ -12,7 +12,7 @@
 #include "Services/MatchPlayerProgression/ICurrentWeaponLevelStatsProvider.h"
 #include "Services/MatchPlayerProgression/IPlayerLevelStatsProvider.h"
 #include "engine/core/Delegate.h"
-#include "engine/core/Event.h"
+#include "engine/core/EventSource.h"
 #include "engine/di/IDisposable.h"
 
 namespace GRVN::Services::Money {
@@ -55,8 +55,8 @@ public:
         return m_currentPlayerLevelInfo;
     }
     // The new level's number, counted from 1; once per rise however many levels it spans.
-    void AddLevelIncreased(LevelIncreasedCallback callback) { m_levelIncreased.Add(std::move(callback)); }
-    void RemoveLevelIncreased(const LevelIncreasedCallback& callback) { m_levelIncreased.Remove(callback); }
+    // Points into the service and must not outlive it.
+    engine::EventSource<int32_t> LevelIncreased() { return engine::EventSource<int32_t>(m_levelIncreased); }
 
     // Stops listening to the money.
     void Dispose() override;

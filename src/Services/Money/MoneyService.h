@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 #include "Services/Money/IMoneyService.h"
 #include "engine/core/Event.h"
@@ -11,8 +10,7 @@ namespace GRVN::Services::Money {
 // A character's money counter, 0 at construction, created and owned by the character.
 class MoneyService : public IMoneyService {
 public:
-    void AddMoneyChanged(MoneyChangedCallback callback) override { m_moneyChanged.Add(std::move(callback)); }
-    void RemoveMoneyChanged(const MoneyChangedCallback& callback) override { m_moneyChanged.Remove(callback); }
+    MoneyNotification MoneyChanged() override { return MoneyNotification(m_moneyChanged); }
     int32_t Amount() const override { return m_amount; }
     void AddAmount(int32_t amount) override;
     void ResetAmount() override;

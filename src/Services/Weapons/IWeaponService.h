@@ -6,37 +6,36 @@
 #include "Services/Weapons/Data/WeaponData.h"
 #include "Services/Weapons/Data/WeaponInfo.h"
 #include "Services/Weapons/IWeaponProvider.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/EventSource.h"
 
 namespace GRVN::Services::Weapons {
 
 // A character's weapons in hand: inventory, switching, ammunition and the reload. Its
 // notifications are called in the order they were added; adding a callback twice calls it
-// twice and removing takes out its last-added occurrence. Main thread only.
+// twice and removing takes out its last-added occurrence. Each notification is handed out as an
+// EventSource that points into the service and must not outlive it. Main thread only.
 class IWeaponService : public IWeaponProvider {
 public:
     using AmmoCallback = engine::Delegate<int32_t, int32_t>;
     using WeaponCallback = engine::Delegate<std::shared_ptr<Data::WeaponData>>;
     using Callback = engine::Delegate<>;
+    using AmmoNotification = engine::EventSource<int32_t, int32_t>;
+    using WeaponNotification = engine::EventSource<std::shared_ptr<Data::WeaponData>>;
+    using Notification = engine::EventSource<>;
 
     // (ammo, capacity of the current weapon), after every UpdateAmmo.
-    virtual void AddAmmoUpdated(AmmoCallback callback) = 0;
-    virtual void RemoveAmmoUpdated(const AmmoCallback& callback) = 0;
+    virtual AmmoNotification AmmoUpdated() = 0;
     // The new current weapon, whenever a weapon is made current.
-    virtual void AddWeaponSwitched(WeaponCallback callback) = 0;
-    virtual void RemoveWeaponSwitched(const WeaponCallback& callback) = 0;
-    virtual void AddWeaponReloadStarted(Callback callback) = 0;
-    virtual void RemoveWeaponReloadStarted(const Callback& callback) = 0;
-    virtual void AddWeaponReloadFinished(Callback callback) = 0;
-    virtual void RemoveWeaponReloadFinished(const Callback& callback) = 0;
-    virtual void AddWeaponReloadCancelled(Callback callback) = 0;
-    virtual void RemoveWeaponReloadCancelled(const Callback& callback) = 0;
+    virtual WeaponNotification WeaponSwitched() = 0;
+    virtual Notification WeaponReloadStarted() = 0;
+    virtual Notification WeaponReloadFinished() = 0;
+    virtual Notification WeaponReloadCancelled() = 0;
 
     // Makes the weapon current (it need not be in the inventory) and, when `isDefaultWeapon`,
     // the default weapon too; raises WeaponSwitched. A running reload is left as it is.
     virtual void SetCurrentWeapon(std::shared_ptr<Data::WeaponData> weaponData, bool isDefaultWeapon) = 0;
     // Takes a picked-up weapon with full ammunition and makes it current: the inventory becomes
-    // [default, new]. A reload of the default weapon is cancelled first. Returns the picked-up
+    // [default, new]. A reload of the weapon in hand is cancelled first. Returns the picked-up
     // weapon it replaced; null when only the default weapon was held.
     virtual std::shared_ptr<Data::WeaponData> AddWeapon(const Data::WeaponInfo& weaponInfo) = 0;
     // Makes the next weapon of the inventory current, cancelling a running reload; does

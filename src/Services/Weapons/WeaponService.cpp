@@ -41,10 +41,10 @@ std::shared_ptr<Data::WeaponData> WeaponService::AddWeapon(const Data::WeaponInf
                                        [this](const auto& weapon) { return weapon != m_defaultWeapon; });
     std::shared_ptr<Data::WeaponData> replaced = pickedUp == m_weapons.end() ? nullptr : *pickedUp;
 
-    // Otherwise the default weapon would keep a reload that nothing advances, and refuse to
-    // reload when it comes back into the hand.
-    if (m_defaultWeapon && m_defaultWeapon->IsReloading()) {
-        CancelReloadOf(*m_defaultWeapon);
+    // The weapon leaving the hand, the default one or an earlier pick-up, would otherwise keep
+    // a reload that nothing advances, and refuse to reload when it comes back into the hand.
+    if (IsReloading()) {
+        CancelReloadOf(*m_currentWeapon);
     }
 
     auto weapon = std::make_shared<Data::WeaponData>(weaponInfo);

@@ -38,16 +38,11 @@ public:
     std::shared_ptr<Data::WeaponData> CurrentWeapon() const override { return m_currentWeapon; }
     std::shared_ptr<Data::WeaponData> DefaultWeapon() const override { return m_defaultWeapon; }
 
-    void AddAmmoUpdated(AmmoCallback callback) override { m_ammoUpdated.Add(std::move(callback)); }
-    void RemoveAmmoUpdated(const AmmoCallback& callback) override { m_ammoUpdated.Remove(callback); }
-    void AddWeaponSwitched(WeaponCallback callback) override { m_weaponSwitched.Add(std::move(callback)); }
-    void RemoveWeaponSwitched(const WeaponCallback& callback) override { m_weaponSwitched.Remove(callback); }
-    void AddWeaponReloadStarted(Callback callback) override { m_weaponReloadStarted.Add(std::move(callback)); }
-    void RemoveWeaponReloadStarted(const Callback& callback) override { m_weaponReloadStarted.Remove(callback); }
-    void AddWeaponReloadFinished(Callback callback) override { m_weaponReloadFinished.Add(std::move(callback)); }
-    void RemoveWeaponReloadFinished(const Callback& callback) override { m_weaponReloadFinished.Remove(callback); }
-    void AddWeaponReloadCancelled(Callback callback) override { m_weaponReloadCancelled.Add(std::move(callback)); }
-    void RemoveWeaponReloadCancelled(const Callback& callback) override { m_weaponReloadCancelled.Remove(callback); }
+    AmmoNotification AmmoUpdated() override { return AmmoNotification(m_ammoUpdated); }
+    WeaponNotification WeaponSwitched() override { return WeaponNotification(m_weaponSwitched); }
+    Notification WeaponReloadStarted() override { return Notification(m_weaponReloadStarted); }
+    Notification WeaponReloadFinished() override { return Notification(m_weaponReloadFinished); }
+    Notification WeaponReloadCancelled() override { return Notification(m_weaponReloadCancelled); }
 
     void SetCurrentWeapon(std::shared_ptr<Data::WeaponData> weaponData, bool isDefaultWeapon) override;
     std::shared_ptr<Data::WeaponData> AddWeapon(const Data::WeaponInfo& weaponInfo) override;

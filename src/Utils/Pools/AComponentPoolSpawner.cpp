@@ -42,7 +42,7 @@ engine::Ref<engine::GameObject> AComponentPoolSpawner::Spawn(const glm::vec3& po
     if (!m_pool) {
         return {};
     }
-    engine::Ref<engine::GameObject> spawned = m_pool->Pool()->Get();
+    engine::Ref<engine::GameObject> spawned = m_pool->Get();
     if (engine::GameObject* object = spawned.Get()) {
         object->GetTransform().SetPosition(position);
     }

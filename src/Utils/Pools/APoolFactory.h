@@ -117,8 +117,8 @@ engine::Ref<engine::GameObject> APoolFactory<T>::Spawn(const std::string& templa
         return {};
     }
     pool->SetSpawnTransform(position, rotation);
-    engine::Ref<engine::GameObject> spawned = pool->Pool()->Get();
-    if (despawnOnDelay > 0.0f) {
+    engine::Ref<engine::GameObject> spawned = pool->Get();
+    if (despawnOnDelay > 0.0f && spawned.IsAlive()) {
         Schedule(templateToSpawn, spawned, despawnOnDelay, std::move(preDespawnCallback));
     }
     return spawned;

@@ -75,7 +75,12 @@ bool SceneObjectPool::Initialize(const std::string& templateToSpawn, engine::Tra
         std::vector<Ref<GameObject>> prewarmed;
         prewarmed.reserve(static_cast<std::size_t>(defaultPoolSize));
         for (int32_t index = 0; index < defaultPoolSize; ++index) {
-            prewarmed.push_back(m_objectPool->Get());
+            Ref<GameObject> object = Get();
+            // Nothing can be made: the failure is logged once and the pool starts empty.
+            if (!object.IsAlive()) {
+                break;
+            }
+            prewarmed.push_back(std::move(object));
         }
         for (const Ref<GameObject>& object : prewarmed) {
             m_objectPool->Release(object);
@@ -95,6 +100,25 @@ void SceneObjectPool::Dispose() {
 void SceneObjectPool::SetSpawnTransform(const glm::vec3& position, const glm::quat& rotation) {
     m_initialPosition = position;
     m_initialRotation = rotation;
+}
+
+Ref<GameObject> SceneObjectPool::Get() {
+    if (!m_objectPool) {
+        return {};
+    }
+    // Each dead idle object taken leaves the engine pool for good, so this ends at the latest
+    // with a new object or a failed creation.
+    while (true) {
+        const bool fromIdle = m_objectPool->CountInactive() > 0;
+        Ref<GameObject> taken = m_objectPool->Get();
+        if (taken.IsAlive()) {
+            return taken;
+        }
+        if (!fromIdle) {
+            GRVNLogger::LogError(fmt::format("[SceneObjectPool] Get: no {} object could be made", m_template));
+            return {};
+        }
+    }
 }
 
 bool SceneObjectPool::IsIdle(const Ref<GameObject>& pooledObject) const {
@@ -121,17 +145,21 @@ Ref<GameObject> SceneObjectPool::OnCreatePooledObject() {
 }
 
 void SceneObjectPool::OnTakeFromPool(const Ref<GameObject>& pooledObject) {
-    if (GameObject* object = pooledObject.Get()) {
-        engine::Transform& transform = object->GetTransform();
-        if (m_initialPosition) {
-            transform.SetPosition(*m_initialPosition);
-        }
-        if (m_initialRotation) {
-            transform.SetRotation(*m_initialRotation);
-        }
-        object->SetActive(true);
-    }
     Remove(m_unusedPooledObjects, pooledObject);
+    GameObject* object = pooledObject.Get();
+    // A failed creation or an object destroyed while idle: tracked nowhere, Get skips it.
+    if (!object) {
+        Remove(m_usedPooledObjects, pooledObject);
+        return;
+    }
+    engine::Transform& transform = object->GetTransform();
+    if (m_initialPosition) {
+        transform.SetPosition(*m_initialPosition);
+    }
+    if (m_initialRotation) {
+        transform.SetRotation(*m_initialRotation);
+    }
+    object->SetActive(true);
     AddOnce(m_usedPooledObjects, pooledObject);
 }
 

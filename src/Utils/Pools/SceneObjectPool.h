@@ -49,11 +49,17 @@ public:
     // From now on every new object is made at this pose and every taken one moved to it.
     void SetSpawnTransform(const glm::vec3& position, const glm::quat& rotation);
 
+    // A live object, idle or new, taken and active; never a destroyed one. An idle object
+    // destroyed from outside is forgotten and the next one taken instead; when no object can be
+    // made, that is logged and the answer is an empty handle. Empty before a successful
+    // Initialize.
+    engine::Ref<engine::GameObject> Get();
+
     // Whether the object waits idle in this pool, so handing it back again would be a fault.
     bool IsIdle(const engine::Ref<engine::GameObject>& pooledObject) const;
 
     const std::string& Template() const { return m_template; }
-    // Null before a successful Initialize.
+    // Null before a successful Initialize. Take objects through Get, which skips dead ones.
     ObjectPool* Pool() const { return m_objectPool.get(); }
     const std::vector<engine::Ref<engine::GameObject>>& UnusedPooledObjects() const { return m_unusedPooledObjects; }
     const std::vector<engine::Ref<engine::GameObject>>& UsedPooledObjects() const { return m_usedPooledObjects; }

@@ -64,7 +64,9 @@ void WriteBytes(const fs::path& path, const std::string& bytes, std::streamoff o
 // The behaviour both stores share, run against each.
 struct StoreCase {
     std::string name;
+    // Each call on the same directory opens the same stored data, for a store that keeps it.
     std::function<std::unique_ptr<ISettingsStore>(const fs::path& directory)> make;
+    bool keepsSavedData = false;
 };
 
 void PrintTo(const StoreCase& storeCase, std::ostream* out) {
@@ -74,6 +76,15 @@ void PrintTo(const StoreCase& storeCase, std::ostream* out) {
 class SettingsStoreContractTest : public ::testing::TestWithParam<StoreCase> {
 protected:
     void SetUp() override { m_store = GetParam().make(m_directory.Path()); }
+
+    // Closes the store and opens its file afresh, so reads come from what was saved, not from
+    // memory. A store that keeps nothing stays as it is.
+    void Reopen() {
+        if (GetParam().keepsSavedData) {
+            m_store.reset();
+            m_store = GetParam().make(m_directory.Path());
+        }
+    }
 
     TempDirectory m_directory;
     std::unique_ptr<ISettingsStore> m_store;
@@ -124,14 +135,15 @@ TEST_P(SettingsStoreContractTest, DeletesOneKeyOrAll) {
 }
 
 TEST_P(SettingsStoreContractTest, KeysAndValuesAreTakenLiterally) {
-    ISettingsStore& store = *m_store;
     const std::vector<std::string> keys = {
         "it's", "\"quoted\"", "'); DROP TABLE settings; --", "ключ 🎮", "", "a%b_c", std::string("nul\0inside", 10),
     };
     for (size_t i = 0; i < keys.size(); ++i) {
-        store.SetString(keys[i], keys[i] + " value");
+        m_store->SetString(keys[i], keys[i] + " value");
     }
-    store.Save();
+    m_store->Save();
+    Reopen();
+    ISettingsStore& store = *m_store;
     for (const std::string& key : keys) {
         EXPECT_EQ(store.GetString(key), key + " value") << key;
     }
@@ -147,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreContractTest,
                                            StoreCase{"Sqlite",
                                                      [](const fs::path& directory) -> std::unique_ptr<ISettingsStore> {
                                                          return std::make_unique<SettingsStore>(directory / "s.db");
-                                                     }}),
+                                                     },
+                                                     true}),
                          [](const auto& testInfo) { return testInfo.param.name; });
 
 class SettingsStoreTest : public ::testing::Test {

@@ -89,4 +89,27 @@ TEST_F(InitProcessorTest, WaitsFrameByFrameForTheDebugSetUp) {
     EXPECT_EQ(world.App().GetTime().TargetFrameRate(), 60);
 }
 
+TEST_F(InitProcessorTest, ASequenceWhoseProcessorGoesWhileItWaitsEndsQuietly) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "disposed");
+        auto debugProcessor = std::make_shared<LateDebugProcessor>();
+        auto processor = Processor(debugProcessor);
+        processor->Initialize();
+        world.StepFrames(2);
+
+        // Disposed as the "Init" scene's container does when the scene goes, or simply freed.
+        if (destroyed) {
+            processor.reset();
+        } else {
+            processor->Dispose();
+        }
+        debugProcessor->ready = true;
+        world.StepFrames(3);
+
+        EXPECT_EQ(ActiveScene(), "TestScene");
+        EXPECT_EQ(world.App().GetTime().TargetFrameRate(), -1);
+        EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 0);
+    }
+}
+
 }  // namespace

@@ -10,7 +10,9 @@ class InputControlModeService final : public IInputControlModeService {
 public:
     using Interfaces = std::tuple<IInputControlModeService>;
     InputControlMode CurrentMode() const override { return m_currentMode; }
-    engine::Event<InputControlMode>& OnModeChanged() override { return m_onModeChanged; }
+    engine::EventSource<InputControlMode> OnModeChanged() override {
+        return engine::EventSource<InputControlMode>(m_onModeChanged);
+    }
     void SetMode(InputControlMode mode) override;
 
 private:

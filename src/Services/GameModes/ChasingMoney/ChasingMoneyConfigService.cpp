@@ -1,6 +1,7 @@
 #include "Services/GameModes/ChasingMoney/ChasingMoneyConfigService.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,8 @@ void ChasingMoneyConfigService::DisposeFeature() {
 
 void ChasingMoneyConfigService::LoadConfigData() {
     m_matches = {};
-    int32_t levelCount = -1;
+    // The first kept row sets it, so a bad value of a lone row reaches the builder's check.
+    std::optional<int32_t> levelCount;
     for (const auto& [key, row] : config->ChasingMoney()) {
         if (!Configs::ConfigRowIds::CanAdd(m_matches, row.id, OWNER, "chasingMoney")) {
             continue;
@@ -89,10 +91,11 @@ void ChasingMoneyConfigService::LoadConfigData() {
                 .MoneyProgressionLevels = row.moneyProgressionLevels,
                 .IsRespawnEnabled = row.isRespawnEnabled,
             });
-        levelCount = std::max(levelCount, row.maxProgressionLevel);
+        levelCount = std::max(levelCount.value_or(row.maxProgressionLevel), row.maxProgressionLevel);
     }
-    m_matchProgressionInfo = MatchProgressionInfoBuilder::Build(config->Settings(), m_weaponsConfigService->Weapons(),
-                                                                levelCount, config->PlayersProgressionChasingMoney());
+    m_matchProgressionInfo =
+        MatchProgressionInfoBuilder::Build(config->Settings(), m_weaponsConfigService->Weapons(),
+                                           levelCount.value_or(0), config->PlayersProgressionChasingMoney());
 }
 
 }  // namespace GRVN::Services::GameModes::ChasingMoney

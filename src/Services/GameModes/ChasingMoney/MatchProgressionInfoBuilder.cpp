@@ -104,7 +104,13 @@ Data::MatchProgressionInfo MatchProgressionInfoBuilder::Build(
     const QModules::GameConfiguration::ConfigLoader::Settings& settings,
     const Weapons::IWeaponsConfigService::WeaponsById& weapons, int32_t levelCount, const ProgressionTab& progression) {
     MatchProgressionInfo table;
-    if (levelCount < 1) {
+    if (levelCount < 0 || levelCount > MAX_LEVEL_COUNT) {
+        GRVNLogger::LogError(fmt::format(
+            "[MatchProgressionInfoBuilder] Build: maxProgressionLevel {} is outside 0 to {}; no level table is built",
+            levelCount, MAX_LEVEL_COUNT));
+        return table;
+    }
+    if (levelCount == 0) {
         return table;
     }
 

@@ -16,7 +16,12 @@ public:
     using ProgressionRow = QModules::GameConfiguration::ConfigLoader::PlayersProgressionChasingMoney;
     using ProgressionTab = QModules::GameConfiguration::ConfigLoader::ConfigData::Tab<ProgressionRow>;
 
-    // `levelCount` levels; none below 1. The stats' base values come from `settings`, the
+    // A match's levels are reached one money threshold at a time, so a designer's table stays in
+    // the tens; a count past this bound is a typing slip, not a table worth the memory.
+    static constexpr int32_t MAX_LEVEL_COUNT = 1000;
+
+    // `levelCount` levels; none for 0. A negative count, or one above MAX_LEVEL_COUNT, is
+    // logged and refused: the table is empty. The stats' base values come from `settings`, the
     // weapons' from `weapons`. A stat row that is missing, or a row without the multiplier list
     // it needs, is logged once and keeps the base value at every level. A weapon without a
     // "weapon_" row is logged at every level and left out of that level's weapons.

@@ -82,13 +82,9 @@ protected:
 class FakeConfigLoader : public GRVN::Services::Configs::IConfigLoaderService,
                          public GRVN::Services::Configs::IConfigProviderService {
 public:
-    void AddConfigLoaded(engine::Delegate<> handler) override { configLoaded.Add(std::move(handler)); }
-    void RemoveConfigLoaded(const engine::Delegate<>& handler) override { configLoaded.Remove(handler); }
-    void AddErrorLoadingConfig(engine::Delegate<int64_t> handler) override {
-        errorLoadingConfig.Add(std::move(handler));
-    }
-    void RemoveErrorLoadingConfig(const engine::Delegate<int64_t>& handler) override {
-        errorLoadingConfig.Remove(handler);
+    engine::EventSource<> ConfigLoaded() override { return engine::EventSource<>(configLoaded); }
+    engine::EventSource<int64_t> ErrorLoadingConfig() override {
+        return engine::EventSource<int64_t>(errorLoadingConfig);
     }
     void Load() override { ++loads; }
     void Cancel() override { ++cancels; }

@@ -15,8 +15,8 @@ using engine::LogLevel;
 class LocalConfigServiceTest : public configtest::ConfigFixture {
 protected:
     LocalConfigServiceTest() {
-        m_loader->AddConfigLoaded([this] { outcomes.push_back("loaded"); });
-        m_loader->AddErrorLoadingConfig([this](int64_t code) { outcomes.push_back("error " + std::to_string(code)); });
+        m_loader->ConfigLoaded() += [this] { outcomes.push_back("loaded"); };
+        m_loader->ErrorLoadingConfig() += [this](int64_t code) { outcomes.push_back("error " + std::to_string(code)); };
     }
 
     std::optional<int32_t> HeldPatch() const {

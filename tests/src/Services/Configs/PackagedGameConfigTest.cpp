@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Auto-generated/Scenes.h"
@@ -19,11 +20,13 @@
 #include "Services/GameModes/ChasingMoney/ChasingMoneyConfigService.h"
 #include "Services/GameModes/TeamDeathMatch/TeamDeathMatchConfigService.h"
 #include "Services/Levels/LevelsConfigService.h"
+#include "Services/MetaProgress/MetaProgressService.h"
 #include "Services/Police/PoliceConfigService.h"
 #include "Services/Weapons/WeaponConstants.h"
 #include "Services/Weapons/WeaponsConfigService.h"
 #include "engine/assets/Resources.h"
 #include "engine/json/JsonText.h"
+#include "engine/storage/MemorySettingsStore.h"
 #include "engine/testing/LogCapture.h"
 
 // The game's own packaged configuration, loaded as at start-up through the real loader, facade
@@ -176,6 +179,44 @@ TEST_F(PackagedGameConfigTest, EveryWeaponTheGameLooksUpExists) {
     EXPECT_TRUE(std::any_of(weapons.begin(), weapons.end(), [](const auto& entry) {
         return entry.first != Weapons::WeaponConstants::GRENADE && entry.second.ExplosionRadius > 0.0f;
     }));
+}
+
+TEST_F(PackagedGameConfigTest, EveryWeaponOfThePoliceBotsAndGuardsNeverRunsDry) {
+    // These characters never pick a weapon up: one that ran dry would leave them unarmed.
+    const Rows::Settings& settings = m_config->Settings();
+    std::vector<std::pair<std::string, std::string>> carried = {{settings.policeWeaponId, "the police defaults"},
+                                                                {settings.playerBotWeaponId, "a bot player"},
+                                                                {settings.guardWeaponId, "a guard"}};
+    for (const auto& [id, row] : m_police.GetPolice()) {
+        carried.emplace_back(row.weaponId, "the police row " + id);
+    }
+    for (const auto& [weaponId, user] : carried) {
+        const auto weapon = m_weapons->GetWeaponById(weaponId);
+        ASSERT_TRUE(weapon.has_value()) << user << " uses the weapon \"" << weaponId << "\"";
+        EXPECT_TRUE(weapon->AmmoInfinite) << user << " carries \"" << weaponId << "\"";
+    }
+}
+
+TEST_F(PackagedGameConfigTest, TheGrenadeTakesTimeToThrowAndCoolsDownAfterwards) {
+    // The throw animation's speed is one over the throw time.
+    const auto grenade = m_weapons->GetWeaponById(std::string(Weapons::WeaponConstants::GRENADE));
+    ASSERT_TRUE(grenade.has_value());
+    EXPECT_GT(grenade->SecondsToActivate, 0.0f);
+    EXPECT_GT(grenade->ReloadTime, 0.0f);
+}
+
+TEST_F(PackagedGameConfigTest, AWinnersMapBarFillsWithinAFewDozenWins) {
+    MetaProgress::MetaProgressService progress(m_config, std::make_shared<engine::storage::MemorySettingsStore>());
+    constexpr int32_t MOST_WINS = 60;
+    int32_t wins = 0;
+    while (progress.GetMapProgress() < 1.0f && wins < MOST_WINS) {
+        const float before = progress.GetMapProgress();
+        progress.UpdateGameProgress(1);
+        ++wins;
+        ASSERT_GT(progress.GetMapProgress(), before) << "a win moves the bar forward, after " << wins << " wins";
+    }
+    EXPECT_EQ(progress.GetMapProgress(), 1.0f) << "after " << wins << " wins";
+    EXPECT_GE(wins, 10) << "the bar is not filled by a handful of wins";
 }
 
 TEST_F(PackagedGameConfigTest, EveryMatchIsBuiltOnItsLevelWithASpawnListForEachTeam) {

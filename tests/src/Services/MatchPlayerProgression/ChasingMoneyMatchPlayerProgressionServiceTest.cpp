@@ -40,7 +40,7 @@ MatchProgressionInfo Table(int32_t rows) {
 class ChasingMoneyMatchPlayerProgressionServiceTest : public ::testing::Test {
 protected:
     ChasingMoneyMatchPlayerProgressionServiceTest() {
-        m_service->AddLevelIncreased([this](int32_t level) { m_levels.push_back(level); });
+        m_service->LevelIncreased().Add([this](int32_t level) { m_levels.push_back(level); });
     }
 
     engine::testing::World m_world;
@@ -73,7 +73,7 @@ TEST_F(ChasingMoneyMatchPlayerProgressionServiceTest, TheLevelFollowsTheThreshol
         auto money = std::make_shared<Money::MoneyService>();
         ChasingMoneyMatchPlayerProgressionService service(money, m_weapons);
         std::vector<int32_t> raised;
-        service.AddLevelIncreased([&raised](int32_t level) { raised.push_back(level); });
+        service.LevelIncreased().Add([&raised](int32_t level) { raised.push_back(level); });
         service.Configure(THRESHOLDS, Table(4));
         EXPECT_EQ(service.CurrentLevelIndex(), 0);
         EXPECT_EQ(service.PlayersHealth(), 100);

@@ -30,7 +30,7 @@ TEST(MoneyServiceTest, ChangesTheAmountAndReportsEachSignedChange) {
         MoneyService money;
         money.AddAmount(c.start);
         std::vector<int32_t> raised;
-        money.AddMoneyChanged([&raised](int32_t delta) { raised.push_back(delta); });
+        money.MoneyChanged().Add([&raised](int32_t delta) { raised.push_back(delta); });
         c.change(money);
         EXPECT_EQ(money.Amount(), c.amount);
         EXPECT_EQ(raised, c.raised);

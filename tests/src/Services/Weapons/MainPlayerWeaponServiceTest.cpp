@@ -49,11 +49,11 @@ protected:
             m_config = std::make_unique<Tests::LoadedConfig>(m_data);
             m_service = std::make_unique<MainPlayerWeaponService>(m_world.App().GetTime(), m_weapons, m_grenades,
                                                                   m_config->Config());
-            m_service->AddWeaponSwitched(
+            m_service->WeaponSwitched().Add(
                 engine::Delegate<std::shared_ptr<WeaponData>>([this](std::shared_ptr<WeaponData> weapon) {
                     m_calls.calls.push_back("WeaponSwitched(" + weapon->Id() + ")");
                 }));
-            m_service->AddWeaponReloadCancelled(m_calls.Note("ReloadCancelled"));
+            m_service->WeaponReloadCancelled().Add(m_calls.Note("ReloadCancelled"));
             m_service->Initialize();
         }
         return *m_service;

@@ -37,16 +37,16 @@ protected:
         m_default = std::make_shared<WeaponData>(Weapon("pistol"));
         m_service->Weapons().push_back(m_default);
         m_service->SetCurrentWeapon(m_default, true);
-        m_service->AddAmmoUpdated(engine::Delegate<int32_t, int32_t>([this](int32_t ammo, int32_t capacity) {
+        m_service->AmmoUpdated().Add(engine::Delegate<int32_t, int32_t>([this](int32_t ammo, int32_t capacity) {
             m_calls.calls.push_back(fmt::format("AmmoUpdated({}, {})", ammo, capacity));
         }));
-        m_service->AddWeaponSwitched(
+        m_service->WeaponSwitched().Add(
             engine::Delegate<std::shared_ptr<WeaponData>>([this](std::shared_ptr<WeaponData> weapon) {
                 m_calls.calls.push_back("WeaponSwitched(" + weapon->Id() + ")");
             }));
-        m_service->AddWeaponReloadStarted(m_calls.Note("ReloadStarted"));
-        m_service->AddWeaponReloadFinished(m_calls.Note("ReloadFinished"));
-        m_service->AddWeaponReloadCancelled(m_calls.Note("ReloadCancelled"));
+        m_service->WeaponReloadStarted().Add(m_calls.Note("ReloadStarted"));
+        m_service->WeaponReloadFinished().Add(m_calls.Note("ReloadFinished"));
+        m_service->WeaponReloadCancelled().Add(m_calls.Note("ReloadCancelled"));
     }
 
     // Empties the current weapon (without a notification) and starts its reload.
@@ -177,7 +177,7 @@ TEST_F(WeaponServiceTest, CancellingOrDyingClearsARunningReload) {
     }
 }
 
-TEST_F(WeaponServiceTest, APickUpCancelsTheDefaultWeaponsReload) {
+TEST_F(WeaponServiceTest, APickUpCancelsTheReloadOfTheWeaponInHand) {
     StartReload();
     m_calls.Take();
     m_service->AddWeapon(Weapon("rifle"));
@@ -187,6 +187,20 @@ TEST_F(WeaponServiceTest, APickUpCancelsTheDefaultWeaponsReload) {
     m_service->SwitchWeapon();
     m_service->Reload();
     EXPECT_THAT(m_calls.Take(), ElementsAre("WeaponSwitched(pistol)", "ReloadStarted"));
+}
+
+TEST_F(WeaponServiceTest, APickUpCancelsThePreviousPickUpsReload) {
+    m_service->AddWeapon(Weapon("rifle"));
+    StartReload();
+    m_calls.Take();
+    const std::shared_ptr<WeaponData> rifle = m_service->AddWeapon(Weapon("shotgun"));
+    EXPECT_THAT(m_calls.Take(), ElementsAre("ReloadCancelled", "WeaponSwitched(shotgun)"));
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_FALSE(rifle->IsReloading()) << "the dropped weapon leaves without a reload";
+    EXPECT_FALSE(m_service->IsReloading());
+
+    m_world.StepFrames(40);
+    EXPECT_TRUE(m_calls.Take().empty()) << "the cancelled reload never finishes";
 }
 
 TEST_F(WeaponServiceTest, UpdateAmmoSetsTheValueAsGivenAndReportsTheCapacity) {
@@ -200,10 +214,10 @@ TEST_F(WeaponServiceTest, WithoutAWeaponEveryOperationDoesNothing) {
     WeaponService empty(m_world.App().GetTime());
     empty.Initialize();
     Tests::CallRecorder calls;
-    empty.AddAmmoUpdated(calls.Note<int32_t, int32_t>("AmmoUpdated"));
-    empty.AddWeaponSwitched(calls.Note<std::shared_ptr<WeaponData>>("WeaponSwitched"));
-    empty.AddWeaponReloadStarted(calls.Note("ReloadStarted"));
-    empty.AddWeaponReloadCancelled(calls.Note("ReloadCancelled"));
+    empty.AmmoUpdated().Add(calls.Note<int32_t, int32_t>("AmmoUpdated"));
+    empty.WeaponSwitched().Add(calls.Note<std::shared_ptr<WeaponData>>("WeaponSwitched"));
+    empty.WeaponReloadStarted().Add(calls.Note("ReloadStarted"));
+    empty.WeaponReloadCancelled().Add(calls.Note("ReloadCancelled"));
 
     empty.SwitchWeapon();
     empty.Reload();

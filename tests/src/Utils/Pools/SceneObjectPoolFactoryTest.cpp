@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/math/MathUtils.h"
 #include "engine/testing/World.h"
@@ -235,6 +236,46 @@ TEST_F(PoolFactoryTest, DisposingDropsPendingReturnsWithoutHandingThemBack) {
     EXPECT_TRUE(returned.empty());
     EXPECT_TRUE(bullet->ActiveSelf());
     EXPECT_EQ(factory->Spawn(BULLET, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 0.0f, {}), nullptr);
+}
+
+TEST_F(PoolFactoryTest, AnIdleObjectDestroyedFromOutsideIsForgottenAndANewOneMade) {
+    factory->SetupPool(BULLET, &projectiles->GetTransform(), 2, 4, true);
+    const std::vector<Ref<GameObject>> prewarmed = Pool().UnusedPooledObjects();
+    ASSERT_EQ(prewarmed.size(), 2u);
+    for (const Ref<GameObject>& idle : prewarmed) {
+        world.App().Scenes().Destroy(*idle);
+    }
+    world.StepFrames(1);
+
+    for (int32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Ref<GameObject> spawned = Spawn();
+        ASSERT_TRUE(spawned.IsAlive()) << "never an empty handle while an object can be made";
+        EXPECT_TRUE(spawned->ActiveSelf());
+        EXPECT_NE(spawned, prewarmed[0]);
+        EXPECT_NE(spawned, prewarmed[1]);
+    }
+    EXPECT_TRUE(Pool().UnusedPooledObjects().empty()) << "no dead object left idle";
+    for (const Ref<GameObject>& used : Pool().UsedPooledObjects()) {
+        EXPECT_TRUE(used.IsAlive());
+    }
+    EXPECT_EQ(Pool().UsedPooledObjects().size(), 2u);
+}
+
+TEST_F(PoolFactoryTest, ATemplateThatMakesNothingSpawnsAnEmptyHandleAndKeepsNoDeadEntry) {
+    const std::string missing = "Unregistered";
+    factory->SetupPool(missing, &projectiles->GetTransform(), 2, 4, true);
+    const Ref<GameObject> spawned =
+        factory->Spawn(missing, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 0.5f, Record("never"));
+    Frame(4);
+
+    EXPECT_FALSE(spawned.IsAlive());
+    ExpectLogged(world.Logs(), LogLevel::Error, "[SceneObjectPool] Get: no Unregistered object could be made");
+    const auto& pool = *std::dynamic_pointer_cast<SceneObjectPoolFactory>(factory)->FindPool(missing);
+    EXPECT_TRUE(pool.UnusedPooledObjects().empty());
+    EXPECT_TRUE(pool.UsedPooledObjects().empty());
+    EXPECT_TRUE(returned.empty()) << "nothing was scheduled for an empty handle";
+    EXPECT_FALSE(world.Logs().Contains(LogLevel::Error, "already"));
 }
 
 TEST_F(PoolFactoryTest, TemplatesWithoutAPoolAreLoggedAndChangeNothing) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "Game/Characters/Animations/Dodge/ICharacterDodgeService.h"
 #include "engine/async/CancellationSource.h"
 #include "engine/async/Task.h"
@@ -33,12 +31,9 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    void AddDodgeApplied(Callback callback) override { m_dodgeApplied.Add(std::move(callback)); }
-    void RemoveDodgeApplied(const Callback& callback) override { m_dodgeApplied.Remove(callback); }
-    void AddCooldownStarted(Callback callback) override { m_cooldownStarted.Add(std::move(callback)); }
-    void RemoveCooldownStarted(const Callback& callback) override { m_cooldownStarted.Remove(callback); }
-    void AddCooldownFinished(Callback callback) override { m_cooldownFinished.Add(std::move(callback)); }
-    void RemoveCooldownFinished(const Callback& callback) override { m_cooldownFinished.Remove(callback); }
+    Notification DodgeApplied() override { return Notification(m_dodgeApplied); }
+    Notification CooldownStarted() override { return Notification(m_cooldownStarted); }
+    Notification CooldownFinished() override { return Notification(m_cooldownFinished); }
 
     bool IsInCooldown() const override { return m_cooldownProgress < 1.0f; }
     float CooldownProgress() const override { return m_cooldownProgress; }

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "engine/core/EventSource.h"
 
 namespace GRVN::Game::Characters::Animations::Dodge {
 
 // The local player's dodge with its cooldown. It times and notifies; the controls make the
 // slide on DodgeApplied. The notifications are called in the order they were added; adding a
-// callback twice calls it twice, removing takes out its last-added occurrence. Main thread only.
+// callback twice calls it twice, removing takes out its last-added occurrence. Each notification
+// is handed out as an EventSource that points into the service and must not outlive it. Main
+// thread only.
 class ICharacterDodgeService {
 public:
     using Callback = engine::Delegate<>;
+    using Notification = engine::EventSource<>;
 
     virtual ~ICharacterDodgeService() = default;
 
-    virtual void AddDodgeApplied(Callback callback) = 0;
-    virtual void RemoveDodgeApplied(const Callback& callback) = 0;
-    virtual void AddCooldownStarted(Callback callback) = 0;
-    virtual void RemoveCooldownStarted(const Callback& callback) = 0;
-    virtual void AddCooldownFinished(Callback callback) = 0;
-    virtual void RemoveCooldownFinished(const Callback& callback) = 0;
+    virtual Notification DodgeApplied() = 0;
+    virtual Notification CooldownStarted() = 0;
+    virtual Notification CooldownFinished() = 0;
 
     virtual bool IsInCooldown() const = 0;
     // 0 to 1; 1 means ready.

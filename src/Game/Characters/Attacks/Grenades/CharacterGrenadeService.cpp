@@ -31,14 +31,13 @@ void CharacterGrenadeService::Increase(int32_t amount) {
 }
 
 void CharacterGrenadeService::Throw() {
-    if (m_isThrowing || m_cooldownProgress != 1.0f) {
+    // Without a grenade nothing starts: a throwing state with nothing to throw would only keep
+    // the HUD's button in its cancel role until the next press.
+    if (m_isThrowing || m_cooldownProgress != 1.0f || m_amount <= 0) {
         return;
     }
     m_isThrowing = true;
     m_throwingProgress = 0.0f;
-    if (m_amount <= 0) {
-        return;
-    }
     const uint64_t throwId = ++m_throwId;
     m_throwingStarted.Invoke();
     RunThrow(throwId);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 #include "Game/Characters/Attacks/Grenades/ICharacterGrenadeService.h"
 #include "engine/async/CancellationSource.h"
@@ -35,18 +34,12 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    void AddAmountChanged(Callback callback) override { m_amountChanged.Add(std::move(callback)); }
-    void RemoveAmountChanged(const Callback& callback) override { m_amountChanged.Remove(callback); }
-    void AddThrowingStarted(Callback callback) override { m_throwingStarted.Add(std::move(callback)); }
-    void RemoveThrowingStarted(const Callback& callback) override { m_throwingStarted.Remove(callback); }
-    void AddThrown(Callback callback) override { m_thrown.Add(std::move(callback)); }
-    void RemoveThrown(const Callback& callback) override { m_thrown.Remove(callback); }
-    void AddThrowingFinished(Callback callback) override { m_throwingFinished.Add(std::move(callback)); }
-    void RemoveThrowingFinished(const Callback& callback) override { m_throwingFinished.Remove(callback); }
-    void AddCooldownStarted(Callback callback) override { m_cooldownStarted.Add(std::move(callback)); }
-    void RemoveCooldownStarted(const Callback& callback) override { m_cooldownStarted.Remove(callback); }
-    void AddCooldownFinished(Callback callback) override { m_cooldownFinished.Add(std::move(callback)); }
-    void RemoveCooldownFinished(const Callback& callback) override { m_cooldownFinished.Remove(callback); }
+    Notification AmountChanged() override { return Notification(m_amountChanged); }
+    Notification ThrowingStarted() override { return Notification(m_throwingStarted); }
+    Notification Thrown() override { return Notification(m_thrown); }
+    Notification ThrowingFinished() override { return Notification(m_throwingFinished); }
+    Notification CooldownStarted() override { return Notification(m_cooldownStarted); }
+    Notification CooldownFinished() override { return Notification(m_cooldownFinished); }
 
     const Services::Weapons::Data::WeaponInfo& WeaponInfo() const override { return m_weaponInfo; }
     int32_t Amount() const override { return m_amount; }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -99,13 +100,25 @@ TEST(MatchProgressionInfoTest, GetValueMultipliesByTheLevelsElementOrByOnePastTh
     }
 }
 
-TEST(MatchProgressionInfoBuilderTest, OneEntryPerLevelAndNoneBelowOne) {
+TEST(MatchProgressionInfoBuilderTest, OneEntryPerLevelAndNoneForZero) {
     const Weapons::IWeaponsConfigService::WeaponsById noWeapons;
-    for (const int32_t count : {-1, 0, 1, 5}) {
+    for (const int32_t count : {0, 1, 5, Builder::MAX_LEVEL_COUNT}) {
         engine::testing::LogCapture capture;
         const auto table = Builder::Build(BaseSettings(), noWeapons, count, NeutralStats());
-        EXPECT_EQ(table.PlayerLevelInfo.size(), static_cast<std::size_t>(std::max(count, 0))) << count;
+        EXPECT_EQ(table.PlayerLevelInfo.size(), static_cast<std::size_t>(count)) << count;
         Tests::ExpectErrors(capture, {});
+    }
+}
+
+TEST(MatchProgressionInfoBuilderTest, ALevelCountOutsideTheBoundIsLoggedAndBuildsNothing) {
+    const Weapons::IWeaponsConfigService::WeaponsById noWeapons;
+    for (const int32_t count : {-1, -100000, Builder::MAX_LEVEL_COUNT + 1, std::numeric_limits<int32_t>::max()}) {
+        SCOPED_TRACE(count);
+        engine::testing::LogCapture capture;
+        const auto table = Builder::Build(BaseSettings(), noWeapons, count, NeutralStats());
+        EXPECT_TRUE(table.PlayerLevelInfo.empty());
+        Tests::ExpectErrors(capture, {"[MatchProgressionInfoBuilder] Build: maxProgressionLevel " +
+                                      std::to_string(count) + " is outside 0 to 1000; no level table is built"});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Game/UI/Modals/Popups/GameOver/GameOverPopupTemplate.h"
 
 #include "Game/UI/Modals/Popups/GameOver/GameOverPopup.h"
+#include "Game/UI/Modals/Popups/PopupFrameBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
@@ -12,10 +13,7 @@ namespace GRVN::Game::UI::Modals::Popups::GameOver {
 
 void GameOverPopupTemplate::Register(engine::TemplateRegistry& templates) {
     templates.Register(NAME, [](engine::GameObject& root) {
-        auto rootRect = root.AddComponent<engine::ui::RectTransform>();
-        rootRect->SetAnchorMin({0.0f, 0.0f});
-        rootRect->SetAnchorMax({1.0f, 1.0f});
-        rootRect->SetSizeDelta({0.0f, 0.0f});
+        PopupFrameBuilder::BuildRoot(root);
         auto buttonObject = root.GetScene().CreateGameObject("RespawnButton", &root.GetTransform());
         auto buttonRect = buttonObject->AddComponent<engine::ui::RectTransform>();
         buttonRect->SetSizeDelta({400.0f, 140.0f});

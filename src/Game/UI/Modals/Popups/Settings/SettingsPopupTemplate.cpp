@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Game/UI/Modals/Popups/PopupFrameBuilder.h"
 #include "Game/UI/Modals/Popups/Settings/SettingsPopup.h"
 #include "Utils/UI/UiElementBuilder.h"
 #include "engine/animation/Animation.h"
@@ -10,7 +11,6 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace GRVN::Game::UI::Modals::Popups::Settings {
@@ -19,8 +19,6 @@ namespace {
 
 using Utils::UI::UiElementBuilder;
 
-constexpr glm::vec4 DIM_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 PANEL_COLOR{0.12f, 0.13f, 0.2f, 1.0f};
 constexpr glm::vec2 PANEL_SIZE{900.0f, 900.0f};
 constexpr glm::vec2 TITLE_ANCHOR{0.5f, 0.8f};
 constexpr glm::vec2 TITLE_SIZE{700.0f, 150.0f};
@@ -30,16 +28,7 @@ constexpr glm::vec2 CLOSE_SIZE{420.0f, 150.0f};
 constexpr float CLOSED_SCALE = 0.8f;
 
 void Build(engine::GameObject& root) {
-    const UiElementBuilder::Layout stretch = UiElementBuilder::Stretch();
-    auto rect = root.AddComponent<engine::ui::RectTransform>();
-    rect->SetAnchorMin(stretch.anchorMin);
-    rect->SetAnchorMax(stretch.anchorMax);
-    rect->SetSizeDelta(stretch.sizeDelta);
-
-    // Catches the presses meant for the screen below.
-    UiElementBuilder::CreateImage(root, "Dim", stretch, DIM_COLOR)->SetRaycastTarget(true);
-    auto panel =
-        UiElementBuilder::CreateImage(root, "Panel", UiElementBuilder::At(glm::vec2(0.5f), PANEL_SIZE), PANEL_COLOR);
+    auto panel = PopupFrameBuilder::BuildPanelFrame(root, PANEL_SIZE);
     UiElementBuilder::CreateLabel(panel->GetGameObject(), "Title", UiElementBuilder::At(TITLE_ANCHOR, TITLE_SIZE),
                                   "SETTINGS");
     auto closeButton = UiElementBuilder::CreateButton(panel->GetGameObject(), "SettingsClose",

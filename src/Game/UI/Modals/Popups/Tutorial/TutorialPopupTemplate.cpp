@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "Game/UI/Modals/Popups/PopupFrameBuilder.h"
 #include "Game/UI/Modals/Popups/Tutorial/TutorialPopup.h"
 #include "Utils/UI/UiElementBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace GRVN::Game::UI::Modals::Popups::Tutorial {
@@ -30,8 +30,6 @@ constexpr std::array PAGES{
     Page{"tutorial_money", "MONEY\nGrab the money that drops and keep it: the richest player wins."},
 };
 
-constexpr glm::vec4 DIM_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 PANEL_COLOR{0.12f, 0.13f, 0.2f, 1.0f};
 constexpr glm::vec2 PANEL_SIZE{900.0f, 1200.0f};
 constexpr glm::vec2 PAGE_TEXT_ANCHOR{0.5f, 0.6f};
 constexpr glm::vec2 PAGE_TEXT_SIZE{800.0f, 700.0f};
@@ -39,19 +37,10 @@ constexpr glm::vec2 BUTTON_ANCHOR{0.5f, 0.12f};
 constexpr glm::vec2 BUTTON_SIZE{420.0f, 150.0f};
 
 void Build(engine::GameObject& root) {
-    const UiElementBuilder::Layout stretch = UiElementBuilder::Stretch();
-    auto rect = root.AddComponent<engine::ui::RectTransform>();
-    rect->SetAnchorMin(stretch.anchorMin);
-    rect->SetAnchorMax(stretch.anchorMax);
-    rect->SetSizeDelta(stretch.sizeDelta);
-
-    // Catches the presses meant for the screen below.
-    UiElementBuilder::CreateImage(root, "Dim", stretch, DIM_COLOR)->SetRaycastTarget(true);
-    auto panel =
-        UiElementBuilder::CreateImage(root, "Panel", UiElementBuilder::At(glm::vec2(0.5f), PANEL_SIZE), PANEL_COLOR);
+    auto panel = PopupFrameBuilder::BuildPanelFrame(root, PANEL_SIZE);
     std::vector<TutorialPopup::TutorialStep> steps;
     for (const Page& page : PAGES) {
-        auto pageObject = UiElementBuilder::CreateRect(panel->GetGameObject(), page.id, stretch);
+        auto pageObject = UiElementBuilder::CreateRect(panel->GetGameObject(), page.id, UiElementBuilder::Stretch());
         UiElementBuilder::CreateLabel(*pageObject, "Text", UiElementBuilder::At(PAGE_TEXT_ANCHOR, PAGE_TEXT_SIZE),
                                       page.text);
         pageObject->SetActive(false);

@@ -19,9 +19,9 @@ protected:
         m_world.StepFrames(2);
         m_service->Initialize();
         m_service->Setup(1.0f);
-        m_service->AddDodgeApplied(m_calls.Note("DodgeApplied"));
-        m_service->AddCooldownStarted(m_calls.Note("CooldownStarted"));
-        m_service->AddCooldownFinished(m_calls.Note("CooldownFinished"));
+        m_service->DodgeApplied().Add(m_calls.Note("DodgeApplied"));
+        m_service->CooldownStarted().Add(m_calls.Note("CooldownStarted"));
+        m_service->CooldownFinished().Add(m_calls.Note("CooldownFinished"));
     }
 
     engine::testing::World m_world{0.125};
@@ -68,7 +68,7 @@ TEST_F(CharacterDodgeServiceTest, DisposalOrDestructionStopsTheCooldownSilently)
     auto other = std::make_unique<CharacterDodgeService>(m_world.App().GetTime());
     other->Initialize();
     other->Setup(1.0f);
-    other->AddCooldownFinished(m_calls.Note("OtherCooldownFinished"));
+    other->CooldownFinished().Add(m_calls.Note("OtherCooldownFinished"));
     other->ApplyDodge();
     other.reset();
     m_world.StepFrames(10);

@@ -31,12 +31,12 @@ protected:
         m_world.StepFrames(2);
         m_service->Initialize();
         m_service->Setup(Grenade(0.5f, 1.0f));
-        m_service->AddAmountChanged(m_calls.Note("AmountChanged"));
-        m_service->AddThrowingStarted(m_calls.Note("ThrowingStarted"));
-        m_service->AddThrown(m_calls.Note("Thrown"));
-        m_service->AddThrowingFinished(m_calls.Note("ThrowingFinished"));
-        m_service->AddCooldownStarted(m_calls.Note("CooldownStarted"));
-        m_service->AddCooldownFinished(m_calls.Note("CooldownFinished"));
+        m_service->AmountChanged().Add(m_calls.Note("AmountChanged"));
+        m_service->ThrowingStarted().Add(m_calls.Note("ThrowingStarted"));
+        m_service->Thrown().Add(m_calls.Note("Thrown"));
+        m_service->ThrowingFinished().Add(m_calls.Note("ThrowingFinished"));
+        m_service->CooldownStarted().Add(m_calls.Note("CooldownStarted"));
+        m_service->CooldownFinished().Add(m_calls.Note("CooldownFinished"));
     }
 
     void GiveGrenades(int32_t amount) {
@@ -91,18 +91,20 @@ TEST_F(CharacterGrenadeServiceTest, TheLastGrenadeStartsNoCooldown) {
     EXPECT_EQ(m_service->CooldownProgress(), 1.0f);
 }
 
-TEST_F(CharacterGrenadeServiceTest, WithoutAGrenadeAThrowOnlyWaitsToBeCancelled) {
-    m_service->Throw();
+TEST_F(CharacterGrenadeServiceTest, WithoutAGrenadeAThrowChangesNothing) {
     m_service->Throw();
     m_world.StepFrames(10);
     EXPECT_TRUE(m_calls.Take().empty());
-    EXPECT_TRUE(m_service->IsThrowing());
+    EXPECT_FALSE(m_service->IsThrowing());
     EXPECT_EQ(m_service->ThrowingProgress(), 0.0f);
+    EXPECT_EQ(m_service->CooldownProgress(), 1.0f);
 
     m_service->CancelThrow();
-    m_service->CancelThrow();
-    EXPECT_THAT(m_calls.Take(), ElementsAre("ThrowingFinished"));
-    EXPECT_FALSE(m_service->IsThrowing());
+    EXPECT_TRUE(m_calls.Take().empty()) << "nothing runs, so there is nothing to cancel";
+
+    GiveGrenades(1);
+    m_service->Throw();
+    EXPECT_THAT(m_calls.Take(), ElementsAre("ThrowingStarted")) << "a grenade picked up later throws at once";
 }
 
 TEST_F(CharacterGrenadeServiceTest, ACancelledThrowKeepsItsGrenadeAndStartsNoCooldown) {
