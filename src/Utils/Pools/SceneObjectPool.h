@@ -48,6 +48,8 @@ public:
 
     // From now on every new object is made at this pose and every taken one moved to it.
     void SetSpawnTransform(const glm::vec3& position, const glm::quat& rotation);
+    // As SetSpawnTransform, for the position only: taken objects keep their rotation.
+    void SetSpawnPosition(const glm::vec3& position) { m_initialPosition = position; }
 
     // Whether the object waits idle in this pool, so handing it back again would be a fault.
     bool IsIdle(const engine::Ref<engine::GameObject>& pooledObject) const;
