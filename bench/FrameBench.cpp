@@ -7,14 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -32,7 +31,9 @@ constexpr const char* ENGINE_FRAME = "BM_EngineFrame";
 constexpr const char* PLAIN_LOOP = "BM_PlainLoop";
 
 // The small piece of work both sides do per Update.
-inline float Work(float sum, const glm::vec3* position) { return sum + 0.001f + (position ? position->x : 0.0f); }
+inline float Work(float sum, const glm::vec3* position) {
+    return sum + 0.001f + (position ? position->x : 0.0f);
+}
 
 // A component that never overrides a per-frame hook.
 class Idle : public engine::Behaviour {};
@@ -57,8 +58,12 @@ private:
     float m_sum = 0.0f;
 };
 
-glm::vec3 LocalOffset(int depth) { return {0.1f * static_cast<float>(depth), 0.0f, 0.5f}; }
-glm::quat LocalTurn() { return glm::angleAxis(0.05f, glm::vec3(0.0f, 1.0f, 0.0f)); }
+glm::vec3 LocalOffset(int depth) {
+    return {0.1f * static_cast<float>(depth), 0.0f, 0.5f};
+}
+glm::quat LocalTurn() {
+    return glm::angleAxis(0.05f, glm::vec3(0.0f, 1.0f, 0.0f));
+}
 
 void BM_EngineFrame(benchmark::State& state) {
     const bool readPose = state.range(0) != 0;
@@ -193,11 +198,12 @@ private:
         if (frame == m_nanoseconds.end() || loop == m_nanoseconds.end() || loop->second <= 0.0) {
             return;
         }
-        std::printf("Frame of %d actors x %d components (%d updating), %s: engine / plain loop %.2fx "
-                    "(%.1f us vs %.1f us); engine's own share %.1f us per frame\n",
-                    ACTOR_COUNT, COMPONENTS_PER_ACTOR, COMPONENTS_PER_ACTOR / UPDATER_EVERY, label,
-                    frame->second / loop->second, frame->second / 1e3, loop->second / 1e3,
-                    (frame->second - loop->second) / 1e3);
+        std::printf(
+            "Frame of %d actors x %d components (%d updating), %s: engine / plain loop %.2fx "
+            "(%.1f us vs %.1f us); engine's own share %.1f us per frame\n",
+            ACTOR_COUNT, COMPONENTS_PER_ACTOR, COMPONENTS_PER_ACTOR / UPDATER_EVERY, label,
+            frame->second / loop->second, frame->second / 1e3, loop->second / 1e3,
+            (frame->second - loop->second) / 1e3);
     }
 
     std::map<std::string, double> m_nanoseconds;

@@ -13,7 +13,9 @@ using List = FrameHookLists::List;
 
 constexpr std::array<List, 3> UPDATE_LISTS = {List::FixedUpdate, List::Update, List::LateUpdate};
 
-uint8_t BitOf(List list) { return static_cast<uint8_t>(1u << static_cast<uint32_t>(list)); }
+uint8_t BitOf(List list) {
+    return static_cast<uint8_t>(1u << static_cast<uint32_t>(list));
+}
 
 }  // namespace
 
