@@ -8,6 +8,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 

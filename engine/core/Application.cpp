@@ -7,8 +7,7 @@
 namespace engine {
 namespace {
 
-// Fixed steps per frame are capped so a long frame cannot spiral.
-constexpr int32_t MAX_FIXED_STEPS_PER_FRAME = 8;
+using List = FrameHookLists::List;
 
 }  // namespace
 
@@ -38,38 +37,21 @@ void Application::Start() {
     m_scenes.LoadScene(m_scenes.SceneNameAt(0));
 }
 
-template <typename Hook>
-void Application::ForEachComponent(Hook hook) {
-    // Components attached during the loop are not visited until the next one; the list only
-    // shrinks at the end of the frame, so indices stay valid.
-    const std::size_t count = m_scenes.ComponentCount();
-    for (std::size_t i = 0; i < count; ++i) {
-        hook(m_scenes.ComponentAt(i));
-    }
-}
-
 void Application::RunPhase(FramePhase phase) { m_phaseCallbacks[static_cast<std::size_t>(phase)].Invoke(); }
 
+void Application::RunStarts() { m_frameHooks.ForEach(List::PendingStart, ComponentLifecycle::StartIfDue); }
+
 void Application::RunFixedSteps() {
-    for (int32_t step = 0; step < MAX_FIXED_STEPS_PER_FRAME && m_time.FixedStepDue(); ++step) {
+    int32_t step = 0;
+    for (; step < MAX_FIXED_STEPS_PER_FRAME && m_time.FixedStepDue(); ++step) {
         m_time.BeginFixedStep();
-        ForEachComponent([](Component& component) {
-            if (ComponentLifecycle::WantsUpdate(component)) {
-                ComponentLifecycle::FixedUpdate(component);
-            }
-        });
+        m_frameHooks.ForEach(List::FixedUpdate, ComponentLifecycle::FixedUpdate);
         RunPhase(FramePhase::FixedStep);
         m_time.EndFixedStep();
     }
-}
-
-void Application::RunUpdate() {
-    ForEachComponent([](Component& component) { ComponentLifecycle::StartIfDue(component); });
-    ForEachComponent([](Component& component) {
-        if (ComponentLifecycle::WantsUpdate(component)) {
-            ComponentLifecycle::Update(component);
-        }
-    });
+    if (step == MAX_FIXED_STEPS_PER_FRAME) {
+        m_time.DropFixedStepBacklog();
+    }
 }
 
 void Application::RunFrame() {
@@ -78,22 +60,21 @@ void Application::RunFrame() {
     m_time.BeginFrame();
     RunPhase(FramePhase::PlatformEvents);
     RunPhase(FramePhase::Input);
+    RunStarts();
     RunFixedSteps();
     RunPhase(FramePhase::Navigation);
-    RunUpdate();
+    RunStarts();
+    m_frameHooks.ForEach(List::Update, ComponentLifecycle::Update);
     RunPhase(FramePhase::Tick);
     m_scheduler.DrainMainThreadQueue();
     m_scheduler.RunDue();
     RunPhase(FramePhase::Animation);
-    ForEachComponent([](Component& component) {
-        if (ComponentLifecycle::WantsUpdate(component)) {
-            ComponentLifecycle::LateUpdate(component);
-        }
-    });
+    m_frameHooks.ForEach(List::LateUpdate, ComponentLifecycle::LateUpdate);
     RunPhase(FramePhase::LateTick);
     RunPhase(FramePhase::Render);
     m_scheduler.RunEndOfFrame();
     m_scenes.EndOfFrame();
+    m_frameHooks.Compact();
     m_inFrame = false;
     if (!m_clock->IsSimulated() && m_time.TargetFrameRate() > 0) {
         m_clock->WaitForFrameEnd(1.0 / m_time.TargetFrameRate());
@@ -117,7 +98,7 @@ void Application::NotifyQuit() {
         return;
     }
     m_quitNotified = true;
-    ForEachComponent([](Component& component) { ComponentLifecycle::Quit(component); });
+    m_frameHooks.ForEach(List::Awake, ComponentLifecycle::Quit);
     Quitting.Invoke();
 }
 
@@ -126,7 +107,7 @@ void Application::SetPaused(bool paused) {
         return;
     }
     m_paused = paused;
-    ForEachComponent([paused](Component& component) { ComponentLifecycle::Pause(component, paused); });
+    m_frameHooks.ForEach(List::Awake, [paused](Component& component) { ComponentLifecycle::Pause(component, paused); });
 }
 
 }  // namespace engine

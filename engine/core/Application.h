@@ -7,6 +7,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameHookLists.h"
 #include "engine/core/FramePhase.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +20,10 @@ namespace engine {
 // is documented on FramePhase. Everything runs on the thread that calls RunFrame.
 class Application {
 public:
+    // Fixed steps per frame are capped so a long frame cannot spiral; the time due beyond
+    // the cap is dropped.
+    static constexpr int32_t MAX_FIXED_STEPS_PER_FRAME = 8;
+
     explicit Application(std::unique_ptr<Clock> clock, uint32_t randomSeed = 0);
     ~Application();
     Application(const Application&) = delete;
@@ -31,6 +36,8 @@ public:
     Scheduler& GetScheduler() { return m_scheduler; }
     SceneManager& Scenes() { return m_scenes; }
     TemplateRegistry& Templates() { return m_templates; }
+    // The components each per-frame hook visits; kept by ComponentLifecycle.
+    FrameHookLists& FrameHooks() { return m_frameHooks; }
 
     // Module hooks of the frame stages; called in the order they were added.
     void AddPhaseCallback(FramePhase phase, Delegate<> callback);
@@ -53,11 +60,9 @@ public:
     Event<> Quitting;
 
 private:
-    template <typename Hook>
-    void ForEachComponent(Hook hook);
     void RunPhase(FramePhase phase);
+    void RunStarts();
     void RunFixedSteps();
-    void RunUpdate();
     void NotifyQuit();
 
     std::unique_ptr<Clock> m_clock;
@@ -67,6 +72,8 @@ private:
     // Coroutines started outside the frame loop (in Awake, by tests) find the scheduler too.
     Scheduler::Scope m_schedulerScope;
     TemplateRegistry m_templates;
+    // Before the scenes: their components leave the lists as they are destroyed.
+    FrameHookLists m_frameHooks;
     SceneManager m_scenes;
     std::array<Event<>, FRAME_PHASE_COUNT> m_phaseCallbacks;
     bool m_inFrame = false;

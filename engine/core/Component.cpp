@@ -28,80 +28,8 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::RefreshEnabledState() { ComponentLifecycle::Refresh(*this); }
 
-void Behaviour::SetEnabled(bool enabled) {
-    if (m_enabled == enabled) {
-        return;
-    }
-    m_enabled = enabled;
-    RefreshEnabledState();
-}
-
-void ComponentLifecycle::Activate(Component& component) {
-    if (component.m_destroyRequested || !component.m_gameObject->ActiveInHierarchy()) {
-        return;
-    }
-    if (!component.m_awakeCalled) {
-        component.m_awakeCalled = true;
-        component.Awake();
-    }
-    Refresh(component);
-}
-
-void ComponentLifecycle::Deactivate(Component& component) {
-    if (component.m_enableCalled) {
-        component.m_enableCalled = false;
-        component.OnDisable();
-    }
-}
-
-void ComponentLifecycle::Refresh(Component& component) {
-    if (!component.m_awakeCalled) {
-        // Enabling a component of an inactive object only records the flag; Awake comes on activation.
-        return;
-    }
-    const bool shouldBeEnabled = component.IsActiveAndEnabled();
-    if (shouldBeEnabled && !component.m_enableCalled) {
-        component.m_enableCalled = true;
-        component.OnEnable();
-    } else if (!shouldBeEnabled && component.m_enableCalled) {
-        component.m_enableCalled = false;
-        component.OnDisable();
-    }
-}
-
-void ComponentLifecycle::StartIfDue(Component& component) {
-    if (!component.m_started && component.m_awakeCalled && component.IsActiveAndEnabled()) {
-        component.m_started = true;
-        component.Start();
-    }
-}
-
-bool ComponentLifecycle::WantsUpdate(const Component& component) {
-    return component.m_started && component.IsActiveAndEnabled();
-}
-
-void ComponentLifecycle::Pause(Component& component, bool paused) {
-    if (component.m_awakeCalled && !component.m_destroyRequested) {
-        component.OnApplicationPause(paused);
-    }
-}
-
-void ComponentLifecycle::Quit(Component& component) {
-    if (component.m_awakeCalled && !component.m_destroyRequested) {
-        component.OnApplicationQuit();
-    }
-}
-
-void ComponentLifecycle::Destroy(Component& component) {
-    component.m_destroyRequested = true;
-    if (component.m_lifetime) {
-        component.m_lifetime->Cancel();
-    }
-    Deactivate(component);
-    if (component.m_awakeCalled) {
-        component.m_awakeCalled = false;
-        component.OnDestroy();
-    }
-}
+void Component::Update() { ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::Update); }
+void Component::LateUpdate() { ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::LateUpdate); }
+void Component::FixedUpdate() { ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::FixedUpdate); }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/async/CancellationSource.h"
+#include "engine/core/FrameHookLists.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -20,9 +23,16 @@ class Transform;
 //   set-up (its container's injection) has run.
 // - OnEnable / OnDisable: each time the component becomes enabled and active in the
 //   hierarchy, and each time it stops being so (also just before OnDestroy).
-// - Start: once, before the component's first Update, in the first frame in which it is
-//   enabled and active.
-// - Update, LateUpdate, FixedUpdate: every frame (fixed step) while enabled and active.
+// - Start: once, before the component's first FixedUpdate and Update: at the start of the
+//   first frame after it became enabled and active (before that frame's fixed steps), or
+//   before Update when it became so during that frame's fixed steps or navigation.
+// - Update, LateUpdate, FixedUpdate: every frame (fixed step) while enabled and active. These
+//   are opt-in: the frame visits only the components that use them. The base class's versions
+//   take the component out of that hook's list for good when they run, so a component that
+//   does not override a hook costs one call of it, once; an override must therefore never
+//   call the base version (which does nothing else).
+// - OnLayerChanged: when the object's layer changes to another value, with the one before,
+//   on awake components; nothing runs for objects whose layer never changes.
 // - OnDestroy: when the component or its object is destroyed (end of frame), only if Awake ran.
 // - OnApplicationPause, OnApplicationQuit: on every awake component.
 // All hooks run on the main thread.
@@ -58,9 +68,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
+    virtual void OnLayerChanged(int32_t /*previousLayer*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -72,6 +83,7 @@ protected:
 private:
     friend class GameObject;
     friend class ComponentLifecycle;
+    friend class FrameHookLists;
 
     GameObject* m_gameObject = nullptr;
     // Made on first request; most components never run a coroutine.
@@ -80,16 +92,11 @@ private:
     bool m_started = false;
     bool m_enableCalled = false;
     bool m_destroyRequested = false;
-};
-
-// A component with an enabled flag.
-class Behaviour : public Component {
-public:
-    bool IsEnabled() const override { return m_enabled; }
-    void SetEnabled(bool enabled);
-
-private:
-    bool m_enabled = true;
+    // Hook lists the component left for good because the base version of the hook ran,
+    // one bit per FrameHookLists::List.
+    uint8_t m_unusedHooks = 0;
+    // The component's index in each of the frame's hook lists, -1 when not in it.
+    std::array<int32_t, FrameHookLists::LIST_COUNT> m_hookSlots{-1, -1, -1, -1, -1};
 };
 
 }  // namespace engine

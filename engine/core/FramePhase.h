@@ -8,28 +8,32 @@ namespace engine {
 //  1. Time advances (clock, then Time).
 //  2. PlatformEvents: the window hands over its events (mouse, resize, close), so that
 //     Input sees this frame's.
-//     Input: the input module polls touches.
-//  3. FixedStep, as many times as are due: components' FixedUpdate, then the physics step
-//     with its contact and trigger callbacks.
-//  4. Navigation: agents move.
-//  5. Start for components that have not started, then Update.
-//  6. Tick: the containers' ticks.
-//  7. Coroutines: the main-thread queue is drained, then due continuations resume.
-//  8. Animation: tweens and clip playback advance.
-//  9. LateUpdate, then LateTick: the containers' late ticks.
-// 10. Render (headless: visibility only).
-// 11. EndOfFrame: end-of-frame waits resume.
-// 12. Deferred destroys, then requested scene loads.
-// Modules hook into the stages named here through Application::AddPhaseCallback.
+//  3. Input: the input module polls touches.
+//  4. Start for components enabled since the last Start pass, so that a component made
+//     during the previous frame starts before its first FixedUpdate.
+//  5. FixedStep, as many times as are due (at most Application::MAX_FIXED_STEPS_PER_FRAME;
+//     time due beyond that is dropped, not carried into later frames): components'
+//     FixedUpdate, then the physics step with its contact and trigger callbacks.
+//  6. Navigation: agents move.
+//  7. Start for components enabled since (during the fixed steps or navigation), then Update.
+//  8. Tick: the containers' ticks.
+//  9. Coroutines: the main-thread queue is drained, then due continuations resume.
+// 10. Animation: tweens and clip playback advance.
+// 11. LateUpdate, then LateTick: the containers' late ticks.
+// 12. Render (headless: visibility only).
+// 13. EndOfFrame: end-of-frame waits resume.
+// 14. Deferred destroys, then requested scene loads.
+// Modules hook into the stages named here through Application::AddPhaseCallback. The values
+// follow the frame's order; no code depends on the numbers.
 enum class FramePhase : int32_t {
-    Input = 0,
-    FixedStep = 1,
-    Navigation = 2,
-    Tick = 3,
-    Animation = 4,
-    LateTick = 5,
-    Render = 6,
-    PlatformEvents = 7,
+    PlatformEvents = 0,
+    Input = 1,
+    FixedStep = 2,
+    Navigation = 3,
+    Tick = 4,
+    Animation = 5,
+    LateTick = 6,
+    Render = 7,
 };
 
 inline constexpr int32_t FRAME_PHASE_COUNT = 8;

@@ -20,13 +20,53 @@ void GameObject::SetActive(bool active) {
     RefreshActivation();
 }
 
+void GameObject::SetLayer(int32_t layer) {
+    if (m_layer == layer) {
+        return;
+    }
+    const int32_t previous = m_layer;
+    m_layer = layer;
+    // The components present at the change hear of it; a hook may add more, which read the
+    // new layer when they wake. Held copies: a hook may destroy components.
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Component> component = m_components[i];
+        ComponentLifecycle::LayerChanged(*component, previous);
+    }
+}
+
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->m_gameObject = this;
     m_components.push_back(component);
-    m_scene->Manager().RegisterComponent(*component);
+    // A cached match stays first; only the types that had none may now have one.
+    std::erase_if(m_componentCache, [](const CachedComponent& cached) { return cached.component == nullptr; });
     if (m_activeInHierarchy) {
         ComponentLifecycle::Activate(*component);
     }
+}
+
+GameObject* GameObject::ParentObject() const {
+    const Transform* parent = m_transform.Parent();
+    return parent ? &parent->GetGameObject() : nullptr;
+}
+
+const GameObject::CachedComponent* GameObject::FindCachedComponent(const std::type_info& type) const {
+    const std::type_index key(type);
+    for (auto cached = m_componentCache.begin(); cached != m_componentCache.end(); ++cached) {
+        if (cached->type == key) {
+            if (cached->component && cached->component->IsDestroyed()) {
+                // A later component may match now; the caller looks again and caches that.
+                m_componentCache.erase(cached);
+                return nullptr;
+            }
+            return &*cached;
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::CacheComponent(const std::type_info& type, Component* component, void* typed) const {
+    m_componentCache.push_back({std::type_index(type), component, typed});
 }
 
 void GameObject::RefreshActivation() {
@@ -71,9 +111,10 @@ std::size_t GameObject::RootIndex() const { return m_scene->RootIndexOf(*this); 
 void GameObject::SetRootIndex(std::size_t index) { m_scene->SetRootIndex(*this, index); }
 
 void GameObject::RemoveDestroyedComponents() {
-    m_components.erase(std::remove_if(m_components.begin(), m_components.end(),
-                                      [](const auto& component) { return component->IsDestroyed(); }),
-                       m_components.end());
+    if (std::erase_if(m_components, [](const auto& component) { return component->IsDestroyed(); }) > 0) {
+        // The cache may point at the components that went.
+        m_componentCache.clear();
+    }
 }
 
 }  // namespace engine

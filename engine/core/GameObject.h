@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -31,7 +33,8 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return m_tag == tag; }
     int32_t Layer() const { return m_layer; }
-    void SetLayer(int32_t layer) { m_layer = layer; }
+    // A change to another value calls OnLayerChanged on the object's awake components.
+    void SetLayer(int32_t layer);
 
     bool ActiveSelf() const { return m_activeSelf; }
     bool ActiveInHierarchy() const { return m_activeInHierarchy; }
@@ -53,12 +56,36 @@ public:
         return ref;
     }
 
-    // The first component of type T (including derived types), or an empty handle.
+    // The first component of type T (including derived types and interfaces) in the order
+    // they were added, skipping destroyed ones, or an empty handle. The answer per type is
+    // cached on the object until a component is added or released, so asking again (say
+    // after every ray hit) costs a lookup in a short list, not a cast per component.
     template <typename T>
     Ref<T> GetComponent() const {
+        if (const CachedComponent* cached = FindCachedComponent(typeid(T))) {
+            if (!cached->component) {
+                return Ref<T>();
+            }
+            return Ref<T>(std::shared_ptr<T>(cached->component->shared_from_this(), static_cast<T*>(cached->typed)));
+        }
         for (const auto& component : m_components) {
             if (auto typed = std::dynamic_pointer_cast<T>(component); typed && !component->IsDestroyed()) {
+                CacheComponent(typeid(T), component.get(), typed.get());
                 return Ref<T>(typed);
+            }
+        }
+        CacheComponent(typeid(T), nullptr, nullptr);
+        return Ref<T>();
+    }
+
+    // This object, then its ancestors up to the root; inactive objects are skipped unless asked.
+    template <typename T>
+    Ref<T> GetComponentInParent(bool includeInactive = false) {
+        for (GameObject* object = this; object; object = object->ParentObject()) {
+            if (includeInactive || object->m_activeInHierarchy) {
+                if (auto found = object->GetComponent<T>()) {
+                    return found;
+                }
             }
         }
         return Ref<T>();
@@ -109,11 +136,23 @@ public:
     const std::vector<std::shared_ptr<Component>>& Components() const { return m_components; }
 
 private:
+    // One type's answer to GetComponent: the component and its address as that type, or
+    // null for "none".
+    struct CachedComponent {
+        std::type_index type;
+        Component* component;
+        void* typed;
+    };
+
     friend class Transform;
     friend class Scene;
     friend class SceneManager;
 
     void Attach(std::shared_ptr<Component> component);
+    GameObject* ParentObject() const;
+    // Null when the type has no answer cached or its cached component has been destroyed since.
+    const CachedComponent* FindCachedComponent(const std::type_info& type) const;
+    void CacheComponent(const std::type_info& type, Component* component, void* typed) const;
     // Runs the activation hooks of this object and its descendants after a change.
     void RefreshActivation();
     void OnParentChanging(Transform* newParent);
@@ -132,6 +171,7 @@ private:
     bool m_destroyRequested = false;
     Transform m_transform;
     std::vector<std::shared_ptr<Component>> m_components;
+    mutable std::vector<CachedComponent> m_componentCache;
 };
 
 }  // namespace engine

@@ -5,6 +5,26 @@
 #include "engine/core/SceneManager.h"
 
 namespace engine {
+namespace {
+
+// Depth first from `object`, skipping inactive branches; stops when `found` says so.
+template <typename Found>
+bool VisitActiveWithTag(GameObject& object, const std::string& tag, Found& found) {
+    if (!object.ActiveInHierarchy()) {
+        return false;
+    }
+    if (object.CompareTag(tag) && found(object)) {
+        return true;
+    }
+    for (Transform* child : object.GetTransform().Children()) {
+        if (VisitActiveWithTag(child->GetGameObject(), tag, found)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 Scene::Scene(SceneManager& manager, std::string name, int32_t buildIndex)
     : m_manager(manager), m_name(std::move(name)), m_buildIndex(buildIndex) {}
@@ -46,6 +66,32 @@ std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {
         roots.push_back(root->GetRef());
     }
     return roots;
+}
+
+Ref<GameObject> Scene::FindWithTag(const std::string& tag) const {
+    Ref<GameObject> result;
+    auto first = [&result](GameObject& object) {
+        result = object.GetRef();
+        return true;
+    };
+    for (GameObject* root : m_roots) {
+        if (VisitActiveWithTag(*root, tag, first)) {
+            break;
+        }
+    }
+    return result;
+}
+
+std::vector<Ref<GameObject>> Scene::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<Ref<GameObject>> result;
+    auto every = [&result](GameObject& object) {
+        result.push_back(object.GetRef());
+        return false;
+    };
+    for (GameObject* root : m_roots) {
+        VisitActiveWithTag(*root, tag, every);
+    }
+    return result;
 }
 
 void Scene::AddRoot(GameObject& object) {

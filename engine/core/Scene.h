@@ -54,6 +54,11 @@ public:
         return found;
     }
 
+    // The first active object with this tag, roots in order and depth first, or an empty handle.
+    Ref<GameObject> FindWithTag(const std::string& tag) const;
+    // Every active object with this tag, in the same order.
+    std::vector<Ref<GameObject>> FindGameObjectsWithTag(const std::string& tag) const;
+
     // Cancelled when the scene starts unloading.
     CancellationToken GetCancellationToken() const { return m_lifetime.Token(); }
 

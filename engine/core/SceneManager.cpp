@@ -172,8 +172,6 @@ void SceneManager::Destroy(Component& component) {
     }
 }
 
-void SceneManager::RegisterComponent(Component& component) { m_components.push_back(&component); }
-
 void SceneManager::EndOfFrame() {
     FlushDestroyed();
     if (m_application.IsInFrame()) {
@@ -303,8 +301,6 @@ void SceneManager::FlushDestroyed() {
         return;
     }
     m_releasePending = false;
-    // The frame loop's view must forget components before their owners free them.
-    std::erase_if(m_components, [](Component* component) { return component->IsDestroyed(); });
     auto release = [](Scene& scene) {
         for (const auto& object : scene.m_objects) {
             if (object->IsDestroyed()) {

@@ -94,11 +94,6 @@ public:
     Event<Scene&> SceneUnloaded;
     Event<Scene*, Scene*> ActiveSceneChanged;
 
-    // The frame loop's view of every component ever attached and not yet released,
-    // in the order they were attached. Entries may be destroyed: check before use.
-    std::size_t ComponentCount() const { return m_components.size(); }
-    Component& ComponentAt(std::size_t index) const { return *m_components[index]; }
-
     // End of frame: destroys what was marked, advances the loads over frames, then runs the
     // requested loads and unloads.
     void EndOfFrame();
@@ -124,7 +119,6 @@ private:
         int32_t framesLoaded = 0;
     };
 
-    void RegisterComponent(Component& component);
     // Called at the end of each frame: moves loads that have finished "loading" to the requests.
     void AdvanceAsyncLoads();
     void Request(PendingRequest request);
@@ -140,7 +134,6 @@ private:
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_persistentScene;
     Scene* m_activeScene = nullptr;
-    std::vector<Component*> m_components;
     std::vector<GameObject*> m_destroyQueue;
     std::vector<Component*> m_componentDestroyQueue;
     std::vector<PendingRequest> m_pendingRequests;

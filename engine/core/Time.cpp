@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Clock.h"
 
@@ -24,6 +25,20 @@ void Time::BeginFrame() {
 void Time::BeginFixedStep() {
     m_inFixedStep = true;
     m_fixedTime += m_fixedDeltaTime;
+}
+
+void Time::DropFixedStepBacklog() {
+    if (!FixedStepDue()) {
+        return;
+    }
+    if (m_fixedDeltaTime <= 0.0f) {
+        m_fixedTime = m_time;
+        return;
+    }
+    const double behind = m_time - m_fixedTime;
+    // The same tolerance as FixedStepDue, so a step due exactly is counted as whole.
+    const double wholeSteps = std::floor((behind + 1e-9) / m_fixedDeltaTime);
+    m_fixedTime += wholeSteps * m_fixedDeltaTime;
 }
 
 }  // namespace engine

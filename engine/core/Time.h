@@ -44,6 +44,10 @@ public:
     void EndFixedStep() { m_inFixedStep = false; }
     // Whether another fixed step is due before this frame's Update.
     bool FixedStepDue() const { return m_fixedTime + m_fixedDeltaTime <= m_time + 1e-9; }
+    // Forgets the whole fixed steps still due (the application calls it when it hit its cap
+    // of steps per frame), keeping the fraction of a step already elapsed, so a stall costs
+    // the steps beyond the cap instead of a burst of them in the frames after.
+    void DropFixedStepBacklog();
 
 private:
     const Clock& m_clock;

@@ -184,6 +184,15 @@ void Container::FlushInjectQueue() {
 }
 
 Ref<GameObject> Container::InstantiateTemplate(const std::string& name, Transform* parent) {
+    return InstantiateTemplateAt(name, std::nullopt, parent);
+}
+
+Ref<GameObject> Container::InstantiateTemplate(const std::string& name, const Pose& pose, Transform* parent) {
+    return InstantiateTemplateAt(name, pose, parent);
+}
+
+Ref<GameObject> Container::InstantiateTemplateAt(const std::string& name, const std::optional<Pose>& pose,
+                                                 Transform* parent) {
     const std::shared_ptr<TemplateRegistry> templates = TryResolve<TemplateRegistry>();
     Scene* scene = parent ? &parent->GetGameObject().GetScene() : HierarchyScene();
     if (!templates || !scene) {
@@ -191,7 +200,7 @@ Ref<GameObject> Container::InstantiateTemplate(const std::string& name, Transfor
                                templates ? "scene" : "TemplateRegistry"));
         return Ref<GameObject>();
     }
-    Ref<GameObject> root = templates->Build(name, *scene, parent);
+    Ref<GameObject> root = templates->Build(name, *scene, parent, pose);
     if (GameObject* object = root.Get()) {
         InjectGameObject(*object);
         object->SetActive(true);

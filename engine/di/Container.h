@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Pose.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Binding.h"
 #include "engine/di/Dependencies.h"
@@ -135,6 +137,8 @@ public:
     // component of the new hierarchy and only then activates it, so injection precedes Awake.
     // Errors (unknown template, no registry, no scene) are logged; the handle is then empty.
     Ref<GameObject> InstantiateTemplate(const std::string& name, Transform* parent = nullptr);
+    // As above, with the root placed at `pose` (world space) before anything wakes.
+    Ref<GameObject> InstantiateTemplate(const std::string& name, const Pose& pose, Transform* parent = nullptr);
 
     // Makes the NonLazy singletons, in binding order.
     void CreateEagerSingletons();
@@ -150,6 +154,7 @@ public:
     void Release();
 
 private:
+    Ref<GameObject> InstantiateTemplateAt(const std::string& name, const std::optional<Pose>& pose, Transform* parent);
     template <typename TContract>
     friend class ContractBinder;
     template <typename T, bool SOURCE_FIXED>

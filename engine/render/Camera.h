@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 
 namespace engine::render {

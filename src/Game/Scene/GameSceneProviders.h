@@ -7,6 +7,7 @@
 #include "Game/Characters/Main/Events/MainCharacterSpawnedEvent.h"
 #include "Game/Scene/IGameSceneProviders.h"
 #include "QModules/EventsManager/IEventBus.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"

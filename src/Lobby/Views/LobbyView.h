@@ -5,6 +5,7 @@
 
 #include "Lobby/Views/ILobbyView.h"
 #include "QModules/EventsManager/IEventBus.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

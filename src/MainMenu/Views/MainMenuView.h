@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "MainMenu/Views/IMainMenuView.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

@@ -5,6 +5,7 @@
 
 #include "Services/TimeService/ITimeControlService.h"
 #include "engine/async/Task.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 
 namespace GRVN::Services::TimeService {

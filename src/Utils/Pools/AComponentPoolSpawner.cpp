@@ -1,7 +1,6 @@
 #include "Utils/Pools/AComponentPoolSpawner.h"
 
 #include "Utils/Logger/GRVNLogger.h"
-#include "engine/core/Transform.h"
 
 namespace GRVN::Utils::Pools {
 
@@ -42,11 +41,9 @@ engine::Ref<engine::GameObject> AComponentPoolSpawner::Spawn(const glm::vec3& po
     if (!m_pool) {
         return {};
     }
-    engine::Ref<engine::GameObject> spawned = m_pool->Get();
-    if (engine::GameObject* object = spawned.Get()) {
-        object->GetTransform().SetPosition(position);
-    }
-    return spawned;
+    // Placed by the pool before the object is activated, so its OnEnable sees where it is.
+    m_pool->SetSpawnPosition(position);
+    return m_pool->Get();
 }
 
 void AComponentPoolSpawner::Despawn(const engine::Ref<engine::GameObject>& spawnedObject) {

@@ -8,6 +8,7 @@
 
 #include "Utils/Pools/IAComponentPoolSpawner.h"
 #include "Utils/Pools/SceneObjectPool.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/TransformRef.h"
 #include "engine/di/IDisposable.h"
@@ -16,8 +17,8 @@
 namespace GRVN::Utils::Pools {
 
 // A scene component that owns one prewarmed stack pool of its template. The scene sets the
-// template, container and sizes before the container initialises it; its new objects are made
-// at the origin and moved to each spawn position.
+// template, container and sizes before the container initialises it; each spawned object is
+// placed at its spawn position before it is activated.
 class AComponentPoolSpawner : public engine::Behaviour,
                               public IAComponentPoolSpawner,
                               public engine::di::IInitializable,

@@ -48,6 +48,8 @@ public:
 
     // From now on every new object is made at this pose and every taken one moved to it.
     void SetSpawnTransform(const glm::vec3& position, const glm::quat& rotation);
+    // As SetSpawnTransform, for the position only: taken objects keep their rotation.
+    void SetSpawnPosition(const glm::vec3& position) { m_initialPosition = position; }
 
     // A live object, idle or new, taken and active; never a destroyed one. An idle object
     // destroyed from outside is forgotten and the next one taken instead; when no object can be

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -82,7 +83,8 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndDisabledOnesDoNotUp
     calls.clear();
     recorder->SetEnabled(true);
     app.RunFrame();
-    EXPECT_EQ(calls, (Calls{"c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+    // Start comes before the frame's fixed steps, so the first one already reaches it.
+    EXPECT_EQ(calls, (Calls{"c.OnEnable", "c.Start", "c.FixedUpdate", "c.Update", "c.LateUpdate"}));
 
     calls.clear();
     parent->SetActive(false);

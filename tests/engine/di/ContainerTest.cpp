@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/di/Factory.h"
 #include "engine/di/Injectable.h"
 #include "engine/testing/LogCapture.h"

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "UiTestScene.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/TouchInput.h"

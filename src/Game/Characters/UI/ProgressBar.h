@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game/Characters/UI/IProgressBar.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

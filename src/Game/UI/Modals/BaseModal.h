@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Game/UI/Modals/Data/IModalMetadata.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 
 namespace GRVN::Game::UI::Modals {

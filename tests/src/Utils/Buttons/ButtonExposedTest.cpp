@@ -5,6 +5,7 @@
 
 #include "Utils/Buttons/ButtonExposed.h"
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ExecutePointerEvent.h"
 #include "engine/ui/IDragHandler.h"

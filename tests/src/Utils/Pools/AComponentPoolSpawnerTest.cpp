@@ -72,4 +72,25 @@ TEST_F(ComponentPoolSpawnerTest, AMaximumOfZeroLeavesItWithoutAPool) {
     EXPECT_EQ(coins->GetTransform().ChildCount(), 0u);
 }
 
+TEST_F(ComponentPoolSpawnerTest, ASpawnedObjectIsInPlaceWhenItIsEnabled) {
+    class EnablePosition : public engine::Component {
+    public:
+        explicit EnablePosition(std::vector<glm::vec3>& seen) : m_seen(seen) {}
+
+    protected:
+        void OnEnable() override { m_seen.push_back(GetTransform().Position()); }
+
+    private:
+        std::vector<glm::vec3>& m_seen;
+    };
+    std::vector<glm::vec3> seen;
+    Ref<CoinSpawner> spawner = MakeSpawner(0, 4);
+    world.App().Templates().Register("Coin", [&seen](GameObject& root) { root.AddComponent<EnablePosition>(seen); });
+
+    Ref<GameObject> coin = spawner->Spawn({3.0f, 0.0f, -2.0f});  // made now: the pool had none
+    spawner->Despawn(coin);
+    spawner->Spawn({1.0f, 0.0f, 1.0f});  // the same one, taken again
+    EXPECT_EQ(seen, (std::vector<glm::vec3>{{3.0f, 0.0f, -2.0f}, {1.0f, 0.0f, 1.0f}}));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Utils/Pools/SceneObjectPool.h"
 #include "Utils/Pools/SceneObjectPoolFactory.h"
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
