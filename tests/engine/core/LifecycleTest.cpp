@@ -113,6 +113,7 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
     EXPECT_EQ(calls, (Calls{"late.Awake", "late.OnEnable"}));
     calls.clear();
     app.RunFrame();
+    ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0], "late.Start");
 }
 
