@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
