@@ -117,6 +117,7 @@ void Application::NotifyQuit() {
         return;
     }
     m_quitNotified = true;
+    SceneManager::DeferScope defer(m_scenes);
     ForEachComponent([](Component& component) { ComponentLifecycle::Quit(component); });
     Quitting.Invoke();
 }
@@ -126,6 +127,7 @@ void Application::SetPaused(bool paused) {
         return;
     }
     m_paused = paused;
+    SceneManager::DeferScope defer(m_scenes);
     ForEachComponent([paused](Component& component) { ComponentLifecycle::Pause(component, paused); });
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/ComponentLifecycle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -22,14 +25,24 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->m_gameObject = this;
+    // Added to an object already destroyed (from one of its hooks): it never wakes and goes
+    // with the object.
+    if (m_destroyRequested) {
+        ComponentLifecycle::MarkDestroyRequested(*component);
+    }
     m_components.push_back(component);
     m_scene->Manager().RegisterComponent(*component);
+    // Its hooks' destroys and loads wait until they have returned.
+    SceneManager::DeferScope defer(m_scene->Manager());
     if (m_activeInHierarchy) {
         ComponentLifecycle::Activate(*component);
     }
 }
 
 void GameObject::RefreshActivation() {
+    // Destroys and loads asked for by the hooks below wait until the walk is done: nothing of
+    // this hierarchy is freed under it.
+    SceneManager::DeferScope defer(m_scene->Manager());
     const Transform* parent = m_transform.Parent();
     const bool parentActive = parent ? parent->GetGameObject().m_activeInHierarchy : true;
     const bool active = m_activeSelf && parentActive && !m_scene->ActivationDeferred() && !m_destroyRequested;
@@ -45,9 +58,26 @@ void GameObject::RefreshActivation() {
             }
         }
     }
-    for (std::size_t i = 0; i < m_transform.Children().size(); ++i) {
-        m_transform.Children()[i]->GetGameObject().RefreshActivation();
+    if (m_transform.Children().empty()) {
+        return;
     }
+    // A snapshot: a hook may move a child away (skipped, its new parent refreshed it) or bring
+    // one in (it refreshed itself on arrival).
+    const std::vector<Transform*> children = m_transform.Children();
+    for (Transform* child : children) {
+        if (child->Parent() == &m_transform) {
+            child->GetGameObject().RefreshActivation();
+        }
+    }
+}
+
+bool GameObject::RefusesParent(const Transform* newParent) const {
+    if (!newParent || !m_scene->Manager().IsBeingDestroyed(newParent->GetGameObject())) {
+        return false;
+    }
+    Log::Error(fmt::format("'{}' was not parented under '{}': it is being destroyed", m_name,
+                           newParent->GetGameObject().Name()));
+    return true;
 }
 
 void GameObject::OnParentChanging(Transform* newParent) {

@@ -116,6 +116,9 @@ private:
     void Attach(std::shared_ptr<Component> component);
     // Runs the activation hooks of this object and its descendants after a change.
     void RefreshActivation();
+    // True, with a logged error, when `newParent` is being destroyed: the object would be freed
+    // with it, or left under a freed parent.
+    bool RefusesParent(const Transform* newParent) const;
     void OnParentChanging(Transform* newParent);
     void OnParentChanged();
     std::size_t RootIndex() const;
