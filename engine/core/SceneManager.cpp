@@ -158,7 +158,8 @@ void SceneManager::Destroy(Component& component) {
 bool SceneManager::IsBeingDestroyed(const GameObject& object) const {
     for (const Transform* transform = &object.GetTransform(); transform; transform = transform->Parent()) {
         const GameObject& each = transform->GetGameObject();
-        if (each.IsDestroyed() || std::find(m_destroyQueue.begin(), m_destroyQueue.end(), &each) != m_destroyQueue.end()) {
+        if (each.IsDestroyed() ||
+            std::find(m_destroyQueue.begin(), m_destroyQueue.end(), &each) != m_destroyQueue.end()) {
             return true;
         }
     }

@@ -303,8 +303,9 @@ TEST_F(SceneLifetimeTest, AChildMovedAwayWhileWakingDoesNotSkipItsSibling) {
 
 TEST_F(SceneLifetimeTest, ASingleLoadIsActiveWhileItIsBuiltAndSetUp) {
     auto activeName = [this] { return Scenes().ActiveScene() ? Scenes().ActiveScene()->Name() : "none"; };
-    Scenes().RegisterScene("Next", [&](Scene& scene) { calls.push_back(scene.Name() + " built, active " + activeName()); });
-    Scenes().RegisterScene("Extra", [&](Scene& scene) { calls.push_back(scene.Name() + " built, active " + activeName()); });
+    auto build = [&](Scene& scene) { calls.push_back(scene.Name() + " built, active " + activeName()); };
+    Scenes().RegisterScene("Next", build);
+    Scenes().RegisterScene("Extra", build);
     Scenes().SceneBuilt.Add([&](Scene& scene) { calls.push_back(scene.Name() + " set up, active " + activeName()); });
 
     Scenes().LoadScene("Next");

@@ -150,7 +150,8 @@ TEST_F(LevelsConfigServiceTest, ALevelInitializedWhileItsSceneLoadsIsTheCurrentL
     service.Initialize();
     std::string nameWhileSettingUp;
     scenes.RegisterScene("CityScene", [this](engine::Scene&) { m_config->bus->Send(LevelInitializedEvent{}); });
-    scenes.SceneBuilt.Add([&](engine::Scene&) { nameWhileSettingUp = LevelsConfigService::ActiveSceneNameOf(scenes)(); });
+    scenes.SceneBuilt.Add(
+        [&](engine::Scene&) { nameWhileSettingUp = LevelsConfigService::ActiveSceneNameOf(scenes)(); });
 
     scenes.LoadScene("CityScene");
 
