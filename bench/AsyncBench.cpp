@@ -8,7 +8,7 @@
 #include "engine/async/Awaitables.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
-#include "engine/core/Clock.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/core/Time.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/tween/TweenManager.h"
 
 namespace {

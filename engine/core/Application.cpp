@@ -98,6 +98,7 @@ void Application::NotifyQuit() {
         return;
     }
     m_quitNotified = true;
+    SceneManager::DeferScope defer(m_scenes);
     m_frameHooks.ForEach(List::Awake, ComponentLifecycle::Quit);
     Quitting.Invoke();
 }
@@ -107,6 +108,7 @@ void Application::SetPaused(bool paused) {
         return;
     }
     m_paused = paused;
+    SceneManager::DeferScope defer(m_scenes);
     m_frameHooks.ForEach(List::Awake, [paused](Component& component) { ComponentLifecycle::Pause(component, paused); });
 }
 

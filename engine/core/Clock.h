@@ -1,12 +1,12 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
 
 namespace engine {
 
 // The one source of time of a run. The application advances it once per frame; frame time,
 // real-time waits and UTC "now" all read it, so a simulated run is fast and repeatable.
+// RealClock reads the machine; SimulatedClock advances a fixed length per frame.
 class Clock {
 public:
     using UtcTime = std::chrono::system_clock::time_point;
@@ -23,47 +23,9 @@ public:
     // (the real clock's frame pacing); the simulated clock returns at once.
     virtual void WaitForFrameEnd(double frameSeconds) = 0;
     virtual bool IsSimulated() const = 0;
-};
 
-// Reads the machine's clocks, sampled once per frame.
-class RealClock final : public Clock {
-public:
-    RealClock();
-    void AdvanceFrame() override;
-    double RealtimeSinceStartup() const override { return m_now; }
-    UtcTime UtcNow() const override;
-    void WaitForFrameEnd(double frameSeconds) override;
-    bool IsSimulated() const override { return false; }
-
-private:
-    std::chrono::steady_clock::time_point m_start;
-    UtcTime m_utcStart;
-    double m_now = 0.0;
-};
-
-// Advances by a fixed frame length per frame, from a fixed UTC start.
-class SimulatedClock final : public Clock {
-public:
-    static constexpr double DEFAULT_FRAME_SECONDS = 1.0 / 60.0;
-
-    explicit SimulatedClock(double frameSeconds = DEFAULT_FRAME_SECONDS, UtcTime utcStart = DefaultUtcStart());
-
-    void AdvanceFrame() override { m_now += m_frameSeconds; }
-    double RealtimeSinceStartup() const override { return m_now; }
-    UtcTime UtcNow() const override;
-    void WaitForFrameEnd(double) override {}
-    bool IsSimulated() const override { return true; }
-
-    double FrameSeconds() const { return m_frameSeconds; }
-    void SetFrameSeconds(double frameSeconds) { m_frameSeconds = frameSeconds; }
-
-    // 2026-01-01T00:00:00Z.
-    static UtcTime DefaultUtcStart();
-
-private:
-    double m_frameSeconds;
-    UtcTime m_utcStart;
-    double m_now = 0.0;
+protected:
+    static UtcTime AddSeconds(UtcTime start, double seconds);
 };
 
 }  // namespace engine

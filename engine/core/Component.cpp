@@ -4,6 +4,7 @@
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 
@@ -26,7 +27,15 @@ bool Component::IsActiveAndEnabled() const {
     return m_gameObject && m_gameObject->ActiveInHierarchy() && IsEnabled() && !m_destroyRequested;
 }
 
-void Component::RefreshEnabledState() { ComponentLifecycle::Refresh(*this); }
+void Component::RefreshEnabledState() {
+    if (!m_gameObject) {
+        ComponentLifecycle::Refresh(*this);
+        return;
+    }
+    // Destroys and loads asked for by OnEnable/OnDisable wait until the hook has returned.
+    SceneManager::DeferScope defer(GetScene().Manager());
+    ComponentLifecycle::Refresh(*this);
+}
 
 void Component::Update() { ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::Update); }
 void Component::LateUpdate() { ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::LateUpdate); }

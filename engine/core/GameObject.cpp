@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/ComponentLifecycle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -37,9 +40,16 @@ void GameObject::SetLayer(int32_t layer) {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->m_gameObject = this;
+    // Added to an object already destroyed (from one of its hooks): it never wakes and goes
+    // with the object.
+    if (m_destroyRequested) {
+        ComponentLifecycle::MarkDestroyRequested(*component);
+    }
     m_components.push_back(component);
     // A cached match stays first; only the types that had none may now have one.
     std::erase_if(m_componentCache, [](const CachedComponent& cached) { return cached.component == nullptr; });
+    // Its hooks' destroys and loads wait until they have returned.
+    SceneManager::DeferScope defer(m_scene->Manager());
     if (m_activeInHierarchy) {
         ComponentLifecycle::Activate(*component);
     }
@@ -70,6 +80,9 @@ void GameObject::CacheComponent(const std::type_info& type, Component* component
 }
 
 void GameObject::RefreshActivation() {
+    // Destroys and loads asked for by the hooks below wait until the walk is done: nothing of
+    // this hierarchy is freed under it.
+    SceneManager::DeferScope defer(m_scene->Manager());
     const Transform* parent = m_transform.Parent();
     const bool parentActive = parent ? parent->GetGameObject().m_activeInHierarchy : true;
     const bool active = m_activeSelf && parentActive && !m_scene->ActivationDeferred() && !m_destroyRequested;
@@ -85,9 +98,26 @@ void GameObject::RefreshActivation() {
             }
         }
     }
-    for (std::size_t i = 0; i < m_transform.Children().size(); ++i) {
-        m_transform.Children()[i]->GetGameObject().RefreshActivation();
+    if (m_transform.Children().empty()) {
+        return;
     }
+    // A snapshot: a hook may move a child away (skipped, its new parent refreshed it) or bring
+    // one in (it refreshed itself on arrival).
+    const std::vector<Transform*> children = m_transform.Children();
+    for (Transform* child : children) {
+        if (child->Parent() == &m_transform) {
+            child->GetGameObject().RefreshActivation();
+        }
+    }
+}
+
+bool GameObject::RefusesParent(const Transform* newParent) const {
+    if (!newParent || !m_scene->Manager().IsBeingDestroyed(newParent->GetGameObject())) {
+        return false;
+    }
+    Log::Error(fmt::format("'{}' was not parented under '{}': it is being destroyed", m_name,
+                           newParent->GetGameObject().Name()));
+    return true;
 }
 
 void GameObject::OnParentChanging(Transform* newParent) {

@@ -155,6 +155,9 @@ private:
     void CacheComponent(const std::type_info& type, Component* component, void* typed) const;
     // Runs the activation hooks of this object and its descendants after a change.
     void RefreshActivation();
+    // True, with a logged error, when `newParent` is being destroyed: the object would be freed
+    // with it, or left under a freed parent.
+    bool RefusesParent(const Transform* newParent) const;
     void OnParentChanging(Transform* newParent);
     void OnParentChanged();
     std::size_t RootIndex() const;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
@@ -41,6 +44,16 @@ Scene::~Scene() {
 Application& Scene::App() const { return m_manager.App(); }
 
 Ref<GameObject> Scene::CreateGameObject(std::string name, Transform* parent) {
+    const Scene& target = parent ? parent->GetGameObject().GetScene() : *this;
+    if (target.m_unloading) {
+        Log::Error(fmt::format("Object '{}' was not created: scene '{}' is unloading", name, target.m_name));
+        return Ref<GameObject>();
+    }
+    if (parent && m_manager.IsBeingDestroyed(parent->GetGameObject())) {
+        Log::Error(fmt::format("Object '{}' was not created: its parent '{}' is being destroyed", name,
+                               parent->GetGameObject().Name()));
+        return Ref<GameObject>();
+    }
     auto object = std::make_shared<GameObject>(*this, std::move(name));
     m_objects.push_back(object);
     if (parent) {
@@ -129,8 +142,13 @@ void Scene::MoveHierarchyTo(GameObject& object, Scene& target) {
 void Scene::FinishLoading() {
     m_activationDeferred = false;
     m_loaded = true;
-    for (std::size_t i = 0; i < m_roots.size(); ++i) {
-        m_roots[i]->RefreshActivation();
+    // A snapshot: a waking hook may re-parent a root (it is then refreshed with its new parent)
+    // or make new ones (which wake as they are made).
+    const std::vector<GameObject*> roots = m_roots;
+    for (GameObject* root : roots) {
+        if (&root->GetScene() == this && !root->GetTransform().Parent()) {
+            root->RefreshActivation();
+        }
     }
 }
 

@@ -26,10 +26,14 @@ public:
     // The scene's place in the build list; -1 for the persistent scene.
     int32_t BuildIndex() const { return m_buildIndex; }
     bool IsLoaded() const { return m_loaded; }
+    // From the start of its unload: its objects are being destroyed and it takes no new ones.
+    bool IsUnloading() const { return m_unloading; }
     SceneManager& Manager() const { return m_manager; }
     Application& App() const;
 
-    // A new object at the scene's roots, or under `parent` (which must be in this scene).
+    // A new object at the scene's roots, or under `parent` (then in the parent's scene). Refused,
+    // with a logged error and an empty handle, in a scene that is unloading or under a parent
+    // that is being destroyed.
     Ref<GameObject> CreateGameObject(std::string name, Transform* parent = nullptr);
     std::vector<Ref<GameObject>> GetRootGameObjects() const;
     std::size_t RootCount() const { return m_roots.size(); }
@@ -83,6 +87,7 @@ private:
     std::string m_name;
     int32_t m_buildIndex;
     bool m_loaded = false;
+    bool m_unloading = false;
     bool m_activationDeferred = true;
     CancellationSource m_lifetime;
     std::vector<std::shared_ptr<GameObject>> m_objects;

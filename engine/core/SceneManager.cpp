@@ -12,23 +12,6 @@
 
 namespace engine {
 
-void SceneOperation::OnCompleted(std::function<void()> callback) {
-    if (m_done) {
-        callback();
-        return;
-    }
-    m_callbacks.push_back(std::move(callback));
-}
-
-void SceneOperation::Complete() {
-    m_progress = 1.0f;
-    m_done = true;
-    auto callbacks = std::move(m_callbacks);
-    for (auto& callback : callbacks) {
-        callback();
-    }
-}
-
 SceneManager::SceneManager(Application& application)
     : m_application(application),
       m_persistentScene(std::make_unique<Scene>(*this, PERSISTENT_SCENE_NAME, -1)) {
@@ -88,10 +71,10 @@ void SceneManager::AdvanceAsyncLoads() {
         }
         ++load.framesLoaded;
         // The last step lands on the ready value exactly, so "loaded, waiting" can be tested with ==.
-        load.request.operation->m_progress =
+        load.request.operation->SetProgress(
             load.framesLoaded == ASYNC_LOAD_FRAMES
                 ? ASYNC_LOAD_READY_PROGRESS
-                : ASYNC_LOAD_READY_PROGRESS * static_cast<float>(load.framesLoaded) / ASYNC_LOAD_FRAMES;
+                : ASYNC_LOAD_READY_PROGRESS * static_cast<float>(load.framesLoaded) / ASYNC_LOAD_FRAMES);
         if (kept != i) {
             m_asyncLoads[kept] = std::move(load);
         }
@@ -114,12 +97,16 @@ bool SceneManager::SetActiveScene(Scene& scene) {
     if (!scene.IsLoaded() || &scene == m_persistentScene.get()) {
         return false;
     }
+    MakeActive(scene);
+    return true;
+}
+
+void SceneManager::MakeActive(Scene& scene) {
     if (m_activeScene != &scene) {
         Scene* previous = m_activeScene;
         m_activeScene = &scene;
         ActiveSceneChanged.Invoke(previous, &scene);
     }
-    return true;
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
@@ -155,9 +142,7 @@ void SceneManager::Destroy(GameObject& object) {
         return;
     }
     m_destroyQueue.push_back(&object);
-    if (!m_application.IsInFrame()) {
-        FlushDestroyed();
-    }
+    DrainIfOutermost();
 }
 
 void SceneManager::Destroy(Component& component) {
@@ -167,43 +152,63 @@ void SceneManager::Destroy(Component& component) {
         return;
     }
     m_componentDestroyQueue.push_back(&component);
-    if (!m_application.IsInFrame()) {
-        FlushDestroyed();
-    }
+    DrainIfOutermost();
 }
 
-void SceneManager::EndOfFrame() {
-    FlushDestroyed();
-    if (m_application.IsInFrame()) {
-        AdvanceAsyncLoads();
+bool SceneManager::IsBeingDestroyed(const GameObject& object) const {
+    for (const Transform* transform = &object.GetTransform(); transform; transform = transform->Parent()) {
+        const GameObject& each = transform->GetGameObject();
+        if (each.IsDestroyed() ||
+            std::find(m_destroyQueue.begin(), m_destroyQueue.end(), &each) != m_destroyQueue.end()) {
+            return true;
+        }
     }
-    PerformPendingRequests();
+    return false;
 }
 
-void SceneManager::PerformPendingRequests() {
-    // A load requested while another is being performed (say from an Awake or an Initialize)
-    // waits for it: the scene being built must not be unloaded under its builder.
-    if (m_performingRequests) {
+SceneManager::DeferScope::~DeferScope() {
+    --m_manager.m_deferDepth;
+    m_manager.DrainIfOutermost();
+}
+
+bool SceneManager::HasQueuedWork() const {
+    return !m_destroyQueue.empty() || !m_componentDestroyQueue.empty() || !m_pendingRequests.empty() ||
+           m_releasePending;
+}
+
+void SceneManager::DrainIfOutermost() {
+    if (m_deferDepth > 0 || m_application.IsInFrame() || !HasQueuedWork()) {
         return;
     }
-    m_performingRequests = true;
-    while (!m_pendingRequests.empty()) {
+    DeferScope scope(*this);
+    Drain();
+}
+
+void SceneManager::Drain() {
+    // A load asked for while another is performed (say from an Awake or an Initialize) waits
+    // for it in the queue: the scene being built is never unloaded under its builder.
+    while (HasQueuedWork()) {
+        FlushDestroyed();
         auto requests = std::move(m_pendingRequests);
         m_pendingRequests.clear();
         for (auto& request : requests) {
             Perform(request);
         }
-        FlushDestroyed();
     }
-    m_performingRequests = false;
+}
+
+void SceneManager::EndOfFrame() {
+    DeferScope scope(*this);
+    FlushDestroyed();
+    if (m_application.IsInFrame()) {
+        AdvanceAsyncLoads();
+    }
+    Drain();
 }
 
 void SceneManager::Request(PendingRequest request) {
     m_pendingRequests.push_back(std::move(request));
-    if (!m_application.IsInFrame()) {
-        FlushDestroyed();
-        PerformPendingRequests();
-    }
+    DrainIfOutermost();
 }
 
 void SceneManager::Perform(PendingRequest& request) {
@@ -227,27 +232,23 @@ void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
     }
     m_scenes.push_back(std::make_unique<Scene>(*this, name, *buildIndex));
     Scene& scene = *m_scenes.back();
-    m_buildList[static_cast<std::size_t>(*buildIndex)].builder(scene);
+    // Active from the start, so that its builder and its container's set-up read it as such.
+    if (mode == LoadSceneMode::Single || !m_activeScene) {
+        MakeActive(scene);
+    }
+    // A copy: a builder that registers scenes would otherwise run from a moved entry.
+    const SceneBuilder builder = m_buildList[static_cast<std::size_t>(*buildIndex)].builder;
+    builder(scene);
     SceneBuilt.Invoke(scene);
     scene.FinishLoading();
-    if (mode == LoadSceneMode::Single || !m_activeScene) {
-        SetActiveScene(scene);
-    }
     SceneLoaded.Invoke(scene, mode);
 }
 
 void SceneManager::UnloadNow(Scene& scene) {
+    scene.m_unloading = true;
     scene.m_lifetime.Cancel();
     SceneUnloading.Invoke(scene);
-    for (std::size_t i = 0; i < scene.m_roots.size(); ++i) {
-        MarkDestroyed(*scene.m_roots[i]);
-    }
-    FlushDestroyed();
-    // Objects made by OnDestroy hooks of the unloading scene go with it.
-    for (const auto& object : scene.m_objects) {
-        MarkDestroyed(*object);
-    }
-    FlushDestroyed();
+    DestroyAllIn(scene);
     scene.m_loaded = false;
     if (m_activeScene == &scene) {
         m_activeScene = nullptr;
@@ -265,6 +266,35 @@ void SceneManager::UnloadNow(Scene& scene) {
     std::erase_if(m_scenes, [&](const auto& held) { return held.get() == &scene; });
 }
 
+void SceneManager::DestroyAllIn(Scene& scene) {
+    // Roots first, so that hooks run parent before child; then whatever is left, until no live
+    // object remains (an unloading scene refuses new objects, but hooks may move some in).
+    const std::vector<GameObject*> roots = scene.m_roots;
+    for (GameObject* root : roots) {
+        if (&root->GetScene() == &scene) {
+            MarkDestroyed(*root);
+        }
+    }
+    FlushDestroyed();
+    while (true) {
+        std::vector<GameObject*> live;
+        for (const auto& object : scene.m_objects) {
+            if (!object->IsDestroyed()) {
+                live.push_back(object.get());
+            }
+        }
+        if (live.empty()) {
+            break;
+        }
+        for (GameObject* object : live) {
+            if (&object->GetScene() == &scene) {
+                MarkDestroyed(*object);
+            }
+        }
+        FlushDestroyed();
+    }
+}
+
 void SceneManager::MarkDestroyed(GameObject& object) {
     if (object.m_destroyRequested) {
         return;
@@ -276,8 +306,12 @@ void SceneManager::MarkDestroyed(GameObject& object) {
         ComponentLifecycle::Destroy(*object.m_components[i]);
     }
     object.m_activeInHierarchy = false;
-    for (std::size_t i = 0; i < object.m_transform.Children().size(); ++i) {
-        MarkDestroyed(object.m_transform.Children()[i]->GetGameObject());
+    // A snapshot: a child's hook may move a sibling away (it then lives on) or out of order.
+    const std::vector<Transform*> children = object.m_transform.Children();
+    for (Transform* child : children) {
+        if (child->Parent() == &object.m_transform) {
+            MarkDestroyed(child->GetGameObject());
+        }
     }
 }
 
@@ -321,13 +355,16 @@ void SceneManager::FlushDestroyed() {
 }
 
 void SceneManager::UnloadAll() {
+    DeferScope scope(*this);
     while (!m_scenes.empty()) {
         UnloadNow(*m_scenes.front());
     }
-    for (std::size_t i = 0; i < m_persistentScene->m_roots.size(); ++i) {
-        MarkDestroyed(*m_persistentScene->m_roots[i]);
-    }
-    FlushDestroyed();
+    // The persistent scene stays, empty, and takes objects again afterwards.
+    m_persistentScene->m_unloading = true;
+    DestroyAllIn(*m_persistentScene);
+    m_persistentScene->m_unloading = false;
+    m_pendingRequests.clear();
+    m_asyncLoads.clear();
 }
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/LoadSceneMode.h"
+#include "engine/core/SceneBuilder.h"
+#include "engine/core/SceneOperation.h"
 
 namespace engine {
 
@@ -16,31 +18,17 @@ class Component;
 class GameObject;
 class Scene;
 
-enum class LoadSceneMode : int32_t { Single = 0, Additive = 1 };
-
-// Builds a scene's objects; registered by name in the build list.
-using SceneBuilder = std::function<void(Scene&)>;
-
-// Progress of a requested scene load or unload.
-class SceneOperation {
-public:
-    float Progress() const { return m_progress; }
-    bool IsDone() const { return m_done; }
-    // Called once when the operation completes (at once if added after completion).
-    void OnCompleted(std::function<void()> callback);
-
-private:
-    friend class SceneManager;
-    void Complete();
-
-    float m_progress = 0.0f;
-    bool m_done = false;
-    std::vector<std::function<void()>> m_callbacks;
-};
-
 // Scenes by name from a build list, the active scene, objects that survive scene changes,
-// and deferred destruction. Loads and unloads requested during a frame take effect at the
-// end of that frame, after the deferred destroys; requested outside a frame, at once.
+// and deferred destruction.
+//
+// Destroys, loads and unloads are queued, and the outermost level does them, so that nothing
+// is freed while a hook of it, or of its children, is on the stack:
+// - asked during a frame, they wait for the end of the frame (destroys, then loads);
+// - asked outside a frame from plain code, they are done before the call returns;
+// - asked outside a frame while a hook loop or a flush runs (activation hooks, OnDestroy,
+//   a cancellation callback, a scene event, an operation's completion, the application's pause
+//   and quit loops, any code under a DeferScope), they wait until the outermost of these
+//   returns, and it drains the queue before returning.
 class SceneManager {
 public:
     static constexpr const char* PERSISTENT_SCENE_NAME = "DontDestroyOnLoad";
@@ -80,11 +68,29 @@ public:
     // persistent scene, which is never unloaded.
     void DontDestroyOnLoad(GameObject& object);
 
-    // Marks for destruction at the end of the frame, with its descendants; the hooks run then.
+    // Marks for destruction with its descendants, when the queue drains (see above); the hooks
+    // run then.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
+    // Whether the object or one of its ancestors is destroyed or waits to be.
+    bool IsBeingDestroyed(const GameObject& object) const;
+
+    // While one lives, destroys, loads and unloads asked outside a frame are queued; when the
+    // outermost one goes, it drains the queue. Hook loops hold one for the length of the loop.
+    class DeferScope {
+    public:
+        explicit DeferScope(SceneManager& manager) : m_manager(manager) { ++m_manager.m_deferDepth; }
+        ~DeferScope();
+        DeferScope(const DeferScope&) = delete;
+        DeferScope& operator=(const DeferScope&) = delete;
+
+    private:
+        SceneManager& m_manager;
+    };
 
     // Runs after a scene's builder and before its objects wake (the scene container's set-up).
+    // A Single load, or an Additive one with no active scene, makes its scene active before
+    // its builder runs, so both find it as the active scene.
     Event<Scene&> SceneBuilt;
     // After a scene's objects woke.
     Event<Scene&, LoadSceneMode> SceneLoaded;
@@ -92,12 +98,14 @@ public:
     Event<Scene&> SceneUnloading;
     // After a scene has been unloaded; the scene is gone once the call returns.
     Event<Scene&> SceneUnloaded;
+    // (previous, current); a load that activates its scene raises it before building the scene.
     Event<Scene*, Scene*> ActiveSceneChanged;
 
     // End of frame: destroys what was marked, advances the loads over frames, then runs the
-    // requested loads and unloads.
+    // requested loads and unloads, and whatever their hooks ask for, until nothing is queued.
     void EndOfFrame();
-    // Unloads every scene, the persistent one too (application shut-down).
+    // Unloads every scene, the persistent one too (application shut-down). Loads asked for
+    // meanwhile, or still queued, are dropped: their operations never complete.
     void UnloadAll();
 
 private:
@@ -119,13 +127,20 @@ private:
         int32_t framesLoaded = 0;
     };
 
+    bool HasQueuedWork() const;
+    // Drains the queue unless a DeferScope or a frame is under way.
+    void DrainIfOutermost();
+    // Runs the queue until it stays empty; the caller holds a DeferScope.
+    void Drain();
+    void MakeActive(Scene& scene);
     // Called at the end of each frame: moves loads that have finished "loading" to the requests.
     void AdvanceAsyncLoads();
     void Request(PendingRequest request);
     void Perform(PendingRequest& request);
-    void PerformPendingRequests();
     void LoadNow(const std::string& name, LoadSceneMode mode);
     void UnloadNow(Scene& scene);
+    // Destroys every object of the scene, including those its hooks move in, and flushes.
+    void DestroyAllIn(Scene& scene);
     void MarkDestroyed(GameObject& object);
     void FlushDestroyed();
 
@@ -139,7 +154,7 @@ private:
     std::vector<PendingRequest> m_pendingRequests;
     std::vector<AsyncLoad> m_asyncLoads;
     bool m_releasePending = false;
-    bool m_performingRequests = false;
+    int32_t m_deferDepth = 0;
 };
 
 }  // namespace engine

@@ -149,6 +149,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent || parent == this || (parent && parent->IsChildOf(*this))) {
         return;
     }
+    if (m_owner.RefusesParent(parent)) {
+        return;
+    }
     const glm::vec3 worldPosition = Position();
     const glm::quat worldRotation = Rotation();
     const glm::vec3 worldScale = LossyScale();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/testing/LogCapture.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/async/Scheduler.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/core/Time.h"
 
 namespace asynctest {

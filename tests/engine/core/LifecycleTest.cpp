@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
     EXPECT_EQ(calls, (Calls{"late.Awake", "late.OnEnable"}));
     calls.clear();
     app.RunFrame();
+    ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0], "late.Start");
 }
 

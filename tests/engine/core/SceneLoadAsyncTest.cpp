@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/testing/LogCapture.h"
 
 namespace {

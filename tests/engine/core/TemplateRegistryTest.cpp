@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
+#include "engine/core/SimulatedClock.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/input/MouseTouchSource.h"
 #include "engine/input/TouchInput.h"
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/input/TouchInput.h"
 
 namespace {

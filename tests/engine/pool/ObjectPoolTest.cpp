@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/pool/LinkedObjectPool.h"
 #include "engine/pool/StackObjectPool.h"
 #include "engine/testing/LogCapture.h"

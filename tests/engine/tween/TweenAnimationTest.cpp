@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/testing/LogCapture.h"

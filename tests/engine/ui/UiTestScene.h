@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContextRegistry.h"
 #include "engine/di/Installer.h"

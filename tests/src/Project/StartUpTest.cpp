@@ -21,6 +21,7 @@
 #include "Services/Vibrations/VibrationService.h"
 #include "Services/Weapons/WeaponsConfigService.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContextRegistry.h"
 #include "engine/di/IInitializable.h"

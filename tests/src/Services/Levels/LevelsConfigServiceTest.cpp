@@ -7,6 +7,8 @@
 
 #include "Game/Level/Events/LevelInitializedEvent.h"
 #include "Services/Levels/LevelsConfigService.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/World.h"
 #include "src/Support/ConfigRows.h"
@@ -134,6 +136,28 @@ TEST_F(LevelsConfigServiceTest, DisposeEmptiesTheLevelsAndStopsFollowingTheScene
     EXPECT_TRUE(service->Levels().empty());
     EnterScene("CityScene");
     EXPECT_FALSE(service->CurrentLevel().Id.has_value());
+}
+
+// Through a real load: the level announced while its scene is built and set up is found by
+// the scene's name, since the new scene is already the active one.
+TEST_F(LevelsConfigServiceTest, ALevelInitializedWhileItsSceneLoadsIsTheCurrentLevel) {
+    engine::testing::World world;
+    engine::SceneManager& scenes = world.App().Scenes();
+    ConfigData data = Tests::MinimalConfigData();
+    AddRow(data.levels, "city").scene = "CityScene";
+    m_config = std::make_unique<Tests::LoadedConfig>(std::move(data));
+    LevelsConfigService service(m_config->Config(), m_config->bus, LevelsConfigService::ActiveSceneNameOf(scenes));
+    service.Initialize();
+    std::string nameWhileSettingUp;
+    scenes.RegisterScene("CityScene", [this](engine::Scene&) { m_config->bus->Send(LevelInitializedEvent{}); });
+    scenes.SceneBuilt.Add(
+        [&](engine::Scene&) { nameWhileSettingUp = LevelsConfigService::ActiveSceneNameOf(scenes)(); });
+
+    scenes.LoadScene("CityScene");
+
+    EXPECT_EQ(nameWhileSettingUp, "CityScene");
+    EXPECT_EQ(service.CurrentLevel().Id, "city");
+    service.Dispose();
 }
 
 TEST(LevelsConfigServiceActiveSceneTest, TheSceneManagersActiveSceneNamesTheLevel) {

@@ -5,6 +5,7 @@
 
 #include "Services/TimeService/LocalTimeService.h"
 #include "engine/core/Clock.h"
+#include "engine/core/SimulatedClock.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "Utils/Billboards/Billboard.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/math/MathUtils.h"
 
 namespace {

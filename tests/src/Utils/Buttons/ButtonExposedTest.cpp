@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/ui/ExecutePointerEvent.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"

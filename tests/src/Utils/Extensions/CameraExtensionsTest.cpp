@@ -40,6 +40,7 @@ TEST(CameraExtensionsTest, ViewportBoundsWidenByTheOffset) {
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/render/Camera.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "Utils/Logger/GRVNLogger.h"
 #include "Utils/Logger/LogTags.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/SimulatedClock.h"
 
 namespace {
 
