@@ -10,7 +10,12 @@ namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name) : m_scene(&scene), m_name(std::move(name)), m_transform(*this) {}
 
-GameObject::~GameObject() = default;
+// A component someone still holds must not reach its freed object.
+GameObject::~GameObject() {
+    for (const auto& component : m_components) {
+        component->m_gameObject = nullptr;
+    }
+}
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) {
@@ -71,9 +76,12 @@ std::size_t GameObject::RootIndex() const { return m_scene->RootIndexOf(*this); 
 void GameObject::SetRootIndex(std::size_t index) { m_scene->SetRootIndex(*this, index); }
 
 void GameObject::RemoveDestroyedComponents() {
-    m_components.erase(std::remove_if(m_components.begin(), m_components.end(),
-                                      [](const auto& component) { return component->IsDestroyed(); }),
-                       m_components.end());
+    std::erase_if(m_components, [](const auto& component) {
+        if (component->IsDestroyed()) {
+            component->m_gameObject = nullptr;
+        }
+        return component->IsDestroyed();
+    });
 }
 
 }  // namespace engine

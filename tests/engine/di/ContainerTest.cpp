@@ -142,7 +142,7 @@ TEST(ContainerTest, ChildResolvesThroughItsParentWithOptionalDependenciesAndExtr
     // The child's binding first, then the parent's.
     const auto bars = child->ResolveAll<IBar>();
     ASSERT_EQ(bars.size(), 2u);
-    EXPECT_EQ(bars[0], child->Resolve<IBar>());
+    EXPECT_EQ(bars[0].Lock(), child->Resolve<IBar>());
     EXPECT_EQ(child->ResolveAllLocal<IBar>().size(), 1u);
     // A parent never sees its children's bindings.
     EXPECT_EQ(parent->TryResolve<Service>(), nullptr);
@@ -184,7 +184,8 @@ TEST(ContainerTest, FailedResolutionsReportWhatIsMissingAndGiveNull) {
           "it is not bound"}},
         {"cycle", [](Container& c) { return c.Resolve<CycleA>(); }, true,
          {"'(anonymous namespace)::CycleA' couldn't be created because it depends on itself"}},
-        {"component not in the hierarchy", [](Container& c) { return c.Resolve<engine::Behaviour>(); }, true,
+        {"component not in the hierarchy",
+         [](Container& c) { return c.ResolveComponent<engine::Behaviour>().Weak().lock(); }, true,
          {"'engine::Behaviour' couldn't be resolved because no such component is in the container's hierarchy"}},
         {"bound twice", [](Container& c) { return c.Resolve<IBar>(); }, false,
          {"'(anonymous namespace)::IBar' is bound 2 times"}},

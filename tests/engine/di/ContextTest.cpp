@@ -253,7 +253,7 @@ class Radar : public Behaviour, public IRadar {};
 class Spawner : public Injectable<Spawner, Behaviour> {
 public:
     Spawner(std::shared_ptr<Journal> journal, int waves) : m_journal(std::move(journal)), m_waves(waves) {}
-    void Construct(std::shared_ptr<IRadar> radar) {
+    void Construct(Ref<IRadar> radar) {
         m_radar = std::move(radar);
         m_journal->Record("Spawner.Construct");
     }
@@ -264,7 +264,7 @@ protected:
 
 private:
     std::shared_ptr<Journal> m_journal;
-    std::shared_ptr<IRadar> m_radar;
+    Ref<IRadar> m_radar;
     int m_waves;
 };
 
@@ -285,21 +285,21 @@ TEST_F(ContextTest, ComponentsComeFromTheHierarchyInactiveOnesTooOrFromNewObject
     app.Start();
     const std::shared_ptr<Container> container = SceneContainer();
 
-    const std::shared_ptr<IRadar> radar = container->Resolve<IRadar>();
-    ASSERT_NE(radar, nullptr);
-    EXPECT_EQ(radar.get(), static_cast<IRadar*>(ActiveScene().FindComponent<Radar>(true).Get()));
-    EXPECT_EQ(container->Resolve<Radar>(), nullptr);
+    const Ref<IRadar> radar = container->ResolveComponent<IRadar>();
+    ASSERT_TRUE(radar);
+    EXPECT_EQ(radar.Get(), static_cast<IRadar*>(ActiveScene().FindComponent<Radar>(true).Get()));
+    EXPECT_FALSE(container->ResolveComponent<Radar>());
     EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
 
     // Made on request in a running scene: injection still comes before Awake.
-    const std::shared_ptr<Spawner> spawner = container->Resolve<Spawner>();
-    ASSERT_NE(spawner, nullptr);
+    const Ref<Spawner> spawner = container->ResolveComponent<Spawner>();
+    ASSERT_TRUE(spawner);
     EXPECT_EQ(calls(), (Calls{"Spawner.Construct", "Spawner.Awake, injected"}));
     EXPECT_EQ(spawner->Waves(), 3);
     EXPECT_EQ(spawner->GetGameObject().Name(), "Spawner");
     EXPECT_EQ(&spawner->GetScene(), &ActiveScene());
     EXPECT_TRUE(spawner->GetGameObject().ActiveInHierarchy());
-    EXPECT_EQ(container->Resolve<Spawner>(), spawner);
+    EXPECT_EQ(container->ResolveComponent<Spawner>(), spawner);
 }
 
 TEST_F(ContextTest, TemplatesInstantiatedThroughTheContainerAreInjectedBeforeTheyWake) {
@@ -343,7 +343,7 @@ public:
 // On the project template: its Construct makes the lazy Messenger, a new object under the root.
 class Herald : public Injectable<Herald, Behaviour> {
 public:
-    void Construct(std::shared_ptr<Journal> journal, std::shared_ptr<Messenger> messenger) {
+    void Construct(std::shared_ptr<Journal> journal, Ref<Messenger> messenger) {
         journal->Record(messenger ? "Herald.Construct" : "Herald.Construct, no Messenger");
     }
 };
@@ -374,7 +374,7 @@ TEST_F(ContextTest, ProjectContainerIsBuiltFromItsTemplateAndBindsTheEngineServi
     // The Messenger made during the hierarchy's injection is injected once, by its binding.
     EXPECT_EQ(calls(), (Calls{"Messenger.Construct", "Herald.Construct", "PopupHost.Initialize"}));
     const std::shared_ptr<Container> project = contexts->ProjectContainer();
-    EXPECT_EQ(project->Resolve<Messenger>()->GetTransform().Parent(), &roots()[0]->GetTransform());
+    EXPECT_EQ(project->ResolveComponent<Messenger>()->GetTransform().Parent(), &roots()[0]->GetTransform());
     EXPECT_EQ(project->Resolve<Greeting>()->text, "hello");
     EXPECT_EQ(project->Resolve<Application>().get(), &app);
     EXPECT_EQ(project->Resolve<engine::Time>().get(), &app.GetTime());
