@@ -6,6 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/async/Awaitables.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -429,6 +432,107 @@ TEST_F(ContextTest, ContextDestroyedByItsOwnInitializeIsDisposedOnceAndTicksNoMo
     app.RunFrame();
     contexts.reset();
     EXPECT_TRUE(calls().empty());
+}
+
+// Bound for its hooks only; its Tick reads its own object.
+class Beacon : public Behaviour, public engine::di::ITickable, public engine::di::IDisposable {
+public:
+    using Interfaces = std::tuple<ITickable, IDisposable>;
+    explicit Beacon(std::shared_ptr<Journal> journal) : m_journal(std::move(journal)) {}
+    void Tick() override { m_journal->Record(GetGameObject().Name() + ".Tick"); }
+    void Dispose() override { m_journal->Record(GetGameObject().Name() + ".Dispose"); }
+
+private:
+    std::shared_ptr<Journal> m_journal;
+};
+
+TEST_F(ContextTest, AComponentBoundForItsHooksRunsThemUntilItIsDestroyed) {
+    AddScene(
+        "Main", [](Container& c) { c.BindInterfacesTo<Beacon>().FromComponentInHierarchy().AsSingle(); },
+        [this](Scene& scene) { scene.CreateGameObject("beacon")->AddComponent<Beacon>(journal); });
+    AddScene("Other", [](Container&) {});
+    app.Start();
+    app.RunFrame();
+    EXPECT_EQ(calls(), (Calls{"beacon.Tick"}));
+
+    calls().clear();
+    app.Scenes().Destroy(*ActiveScene().GetRootGameObjects()[1]);
+    app.RunFrame();
+    app.Scenes().LoadScene("Other");
+    EXPECT_TRUE(calls().empty()) << ::testing::PrintToString(calls());
+}
+
+class Counted : public Injectable<Counted, Behaviour> {
+public:
+    Counted(std::shared_ptr<Journal> journal, std::string name) : m_journal(std::move(journal)), m_name(std::move(name)) {}
+    void Construct(std::shared_ptr<Service>) { m_journal->Record(m_name + ".Construct"); }
+
+private:
+    std::shared_ptr<Journal> m_journal;
+    std::string m_name;
+};
+
+TEST_F(ContextTest, ATemplateInstantiatedFromAnotherTemplatesBuilderIsInjectedOnce) {
+    app.Templates().Register("Wheel", [this](GameObject& root) { root.AddComponent<Counted>(journal, "wheel"); });
+    app.Templates().Register("Cart", [this](GameObject& root) {
+        root.AddComponent<Counted>(journal, "cart");
+        SceneContainer()->InstantiateTemplate("Wheel", &root.GetTransform());
+        SceneContainer()->InstantiateTemplate("Wheel", &root.GetTransform());
+    });
+    AddScene("Main",
+             [](Container& c) { c.BindInterfacesAndSelfTo<Service>().WithArguments(std::string("s")).AsSingle(); });
+    app.Start();
+    calls().clear();
+
+    const Ref<GameObject> cart = SceneContainer()->InstantiateTemplate("Cart");
+    ASSERT_TRUE(cart);
+    EXPECT_EQ(calls(), (Calls{"wheel.Construct", "wheel.Construct", "cart.Construct"}));
+    EXPECT_EQ(cart->GetTransform().Children().size(), 2u);
+}
+
+// Starts a wait tied to its container's lifetime that would end long after the scene is gone.
+class Courier : public engine::di::IInitializable, public engine::di::IDisposable {
+public:
+    using Interfaces = std::tuple<IInitializable, IDisposable>;
+    using Inject = Dependencies<Journal, Container>;
+    Courier(std::shared_ptr<Journal> journal, std::shared_ptr<Container> container)
+        : m_journal(std::move(journal)), m_lifetime(container->LifetimeToken()) {}
+
+    void Initialize() override { m_delivery = Deliver(m_lifetime); }
+    void Dispose() override {
+        m_journal->Record(m_lifetime.IsCancellationRequested() ? "Courier.Dispose, lifetime over"
+                                                               : "Courier.Dispose, lifetime going on");
+    }
+    const engine::Task<>& Delivery() const { return m_delivery; }
+
+private:
+    engine::Task<> Deliver(engine::CancellationToken /*lifetime*/) {
+        co_await engine::WaitSeconds(60.0f);
+        m_journal->Record("Courier delivered");
+    }
+
+    std::shared_ptr<Journal> m_journal;
+    engine::CancellationToken m_lifetime;
+    engine::Task<> m_delivery;
+};
+
+TEST_F(ContextTest, WorkTiedToTheContainersLifetimeEndsQuietlyWhenTheSceneUnloads) {
+    engine::testing::LogCapture log;
+    AddScene("Main", [](Container& c) { c.BindInterfacesAndSelfTo<Courier>().AsSingle(); });
+    AddScene("Other", [](Container&) {});
+    app.Start();
+    const std::shared_ptr<Courier> courier = SceneContainer()->Resolve<Courier>();
+    app.RunFrame();
+    EXPECT_FALSE(courier->Delivery().IsCompleted());
+
+    app.Scenes().LoadScene("Other");
+    EXPECT_EQ(calls(), (Calls{"Courier.Dispose, lifetime over"}));
+    for (int frame = 0; frame < 3; ++frame) {
+        app.RunFrame();
+    }
+    EXPECT_TRUE(courier->Delivery().IsCanceled());
+    EXPECT_EQ(calls(), (Calls{"Courier.Dispose, lifetime over"}));
+    EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
 }
 
 }  // namespace
