@@ -138,7 +138,8 @@ public:
         return ToRef<T>(ResolveErased(typeid(T), Handout::Component, false, nullptr));
     }
     // Every binding of T: this container's in binding order, then its ancestors'. Plain
-    // services are owned, components watched (see Instance); destroyed components are left out.
+    // services are owned, components watched (see Instance); destroyed components are left out,
+    // each with an error.
     template <typename T>
     std::vector<Instance<T>> ResolveAll() {
         return CastAll<T>(CollectAll(typeid(T), true));
@@ -161,7 +162,8 @@ public:
 
     // Method injection (see Injectable). False when a required dependency is missing.
     bool Inject(IInjectable& target) { return target.InjectDependencies(*this); }
-    // Injects every injectable component of the object and its descendants, inactive ones too.
+    // Injects every injectable component of the object and its descendants, inactive ones too,
+    // that no earlier walk or call injected.
     void InjectGameObject(GameObject& root);
     void InjectScene(Scene& scene);
     // Objects queued while the container is being filled are injected once it is built
