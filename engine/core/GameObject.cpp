@@ -13,7 +13,12 @@ namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name) : m_scene(&scene), m_name(std::move(name)), m_transform(*this) {}
 
-GameObject::~GameObject() = default;
+// A component someone still holds must not reach its freed object.
+GameObject::~GameObject() {
+    for (const auto& component : m_components) {
+        component->m_gameObject = nullptr;
+    }
+}
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) {
@@ -141,7 +146,15 @@ std::size_t GameObject::RootIndex() const { return m_scene->RootIndexOf(*this); 
 void GameObject::SetRootIndex(std::size_t index) { m_scene->SetRootIndex(*this, index); }
 
 void GameObject::RemoveDestroyedComponents() {
-    if (std::erase_if(m_components, [](const auto& component) { return component->IsDestroyed(); }) > 0) {
+    const std::size_t removed = std::erase_if(m_components, [](const auto& component) {
+        if (component->IsDestroyed()) {
+            // Released: anyone still holding the component finds no object behind it.
+            component->m_gameObject = nullptr;
+            return true;
+        }
+        return false;
+    });
+    if (removed > 0) {
         // The cache may point at the components that went.
         m_componentCache.clear();
     }

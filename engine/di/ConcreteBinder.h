@@ -21,6 +21,7 @@ template <typename T, bool SOURCE_FIXED>
 class ConcreteBinder {
 public:
     ConcreteBinder(Container& container, Binding& binding) : m_container(container), m_binding(binding) {
+        m_binding.asComponent = &ComponentOf<T>;
         if constexpr (!SOURCE_FIXED) {
             SetDefaultCreate();
         }
@@ -52,8 +53,8 @@ public:
         static_assert(!std::is_base_of_v<Component, T>,
                       "a component's constructor arguments go to FromNewComponentOnNewGameObject");
         static_assert(detail::CONSTRUCTIBLE<T, const std::decay_t<Args>&...>,
-                      "the constructor takes the Inject dependencies, each as std::shared_ptr<D>, in order, then "
-                      "these arguments");
+                      "the constructor takes the Inject dependencies, in order (std::shared_ptr<D>, or "
+                      "engine::Ref<D> for a component), then these arguments");
         auto stored = std::make_shared<std::tuple<std::decay_t<Args>...>>(std::forward<Args>(args)...);
         m_binding.create = [stored](Container& owner) -> std::shared_ptr<void> {
             return std::apply([&owner](const auto&... values) { return owner.Instantiate<T>(values...); }, *stored);
@@ -61,7 +62,8 @@ public:
         return Fixed();
     }
 
-    // This object; it is not injected (queue it with QueueForInject for that).
+    // This object; it is not injected (queue it with QueueForInject for that). A component is
+    // only watched from here on, the handle given up by the binding.
     ConcreteBinder<T, true> FromInstance(std::shared_ptr<T> instance)
         requires(!SOURCE_FIXED)
     {
@@ -69,11 +71,18 @@ public:
             Log::Error("'" + m_binding.concreteName + "' was bound to a null instance");
         }
         m_binding.scope = BindingScope::Single;
+        if (instance && ComponentOf<T>(instance)) {
+            m_binding.component = std::shared_ptr<void>(std::move(instance));
+            m_binding.componentMade = true;
+            m_binding.create = [](Container&) -> std::shared_ptr<void> { return nullptr; };
+            return Fixed();
+        }
         m_binding.create = [instance = std::move(instance)](Container&) -> std::shared_ptr<void> { return instance; };
         return Fixed();
     }
 
-    // Runs `method` with the container that holds the binding for every instance it makes.
+    // Runs `method` with the container that holds the binding for every instance it makes. A
+    // component it returns is only watched, as with every component source.
     ConcreteBinder<T, true> FromMethod(std::function<std::shared_ptr<T>(Container&)> method)
         requires(!SOURCE_FIXED)
     {
@@ -89,9 +98,10 @@ public:
         requires(!SOURCE_FIXED && std::is_base_of_v<Component, T>)
     {
         m_binding.create = [includeInactive](Container& owner) -> std::shared_ptr<void> {
-            return std::dynamic_pointer_cast<T>(owner.FindComponentInHierarchy(
+            const Ref<Component> found = owner.FindComponentInHierarchy(
                 [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
-                includeInactive, typeid(T)));
+                includeInactive, typeid(T));
+            return std::dynamic_pointer_cast<T>(found.Weak().lock());
         };
         return Fixed();
     }
@@ -106,11 +116,12 @@ public:
                       "the component's constructor takes these arguments");
         auto stored = std::make_shared<std::tuple<std::decay_t<Args>...>>(std::forward<Args>(args)...);
         m_binding.create = [stored](Container& owner) -> std::shared_ptr<void> {
-            return std::dynamic_pointer_cast<T>(owner.AddToNewGameObject(typeid(T), [stored](GameObject& object) {
+            const Ref<Component> added = owner.AddToNewGameObject(typeid(T), [stored](GameObject& object) {
                 return std::apply(
                     [&object](const auto&... values) { return Ref<Component>(object.AddComponent<T>(values...)); },
                     *stored);
-            }));
+            });
+            return std::dynamic_pointer_cast<T>(added.Weak().lock());
         };
         return Fixed();
     }
@@ -130,8 +141,8 @@ private:
             static_assert(!std::is_abstract_v<T>,
                           "an abstract type is bound To<Concrete>(), FromInstance or FromMethod");
             static_assert(detail::CONSTRUCTIBLE<T>,
-                          "the constructor takes the Inject dependencies, each as std::shared_ptr<D>, in order; "
-                          "extra arguments come from WithArguments");
+                          "the constructor takes the Inject dependencies, in order (std::shared_ptr<D>, or "
+                          "engine::Ref<D> for a component); extra arguments come from WithArguments");
         }
     }
 

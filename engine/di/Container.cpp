@@ -39,7 +39,8 @@ std::shared_ptr<Container> Container::Create(std::shared_ptr<Container> parent) 
 
 Container::Container(PrivateTag, std::shared_ptr<Container> parent) : m_parent(std::move(parent)) {}
 
-Container::~Container() = default;
+// A container dropped without its context (one made in code) still ends its lifetime.
+Container::~Container() { m_lifetime.Cancel(); }
 
 Binding& Container::AddBinding(std::string concreteName, std::vector<Binding::Contract> contracts) {
     auto binding = std::make_unique<Binding>();
@@ -62,18 +63,24 @@ Container::Lookup Container::Find(std::type_index type) {
     return {};
 }
 
-std::shared_ptr<void> Container::ResolveErased(const std::type_info& type, bool required,
+std::shared_ptr<void> Container::ResolveErased(const std::type_info& type, Handout handout, bool required,
                                                const std::type_info* requester) {
+    const auto fail = [&](const std::string& reason) {
+        Log::Error(requester ? fmt::format("'{}' couldn't be resolved for '{}' because {}", TypeName(type),
+                                           TypeName(*requester), reason)
+                             : fmt::format("'{}' couldn't be resolved because {}", TypeName(type), reason));
+        return nullptr;
+    };
     if (type == typeid(Container)) {
+        if (handout == Handout::Component) {
+            return fail("it is not a component; only components are handed out as engine::Ref");
+        }
         return shared_from_this();
     }
     const Lookup lookup = Find(type);
     if (!lookup.slots) {
-        if (required && requester) {
-            Log::Error(fmt::format("'{}' couldn't be resolved for '{}' because it is not bound", TypeName(type),
-                                   TypeName(*requester)));
-        } else if (required) {
-            Log::Error(fmt::format("'{}' couldn't be resolved because it is not bound", TypeName(type)));
+        if (required) {
+            return fail("it is not bound");
         }
         return nullptr;
     }
@@ -83,11 +90,22 @@ std::shared_ptr<void> Container::ResolveErased(const std::type_info& type, bool 
     }
     // A copy: making the instance may add bindings, which moves the slots.
     const Slot slot = lookup.slots->front();
-    return lookup.owner->Produce(*slot.binding, slot.contract);
+    Produced produced = lookup.owner->Produce(*slot.binding, slot.contract);
+    if (!produced.instance) {
+        return nullptr;
+    }
+    if (produced.component && handout == Handout::Service) {
+        return fail(fmt::format("it is bound to the component '{}', which is handed out as engine::Ref",
+                                slot.binding->concreteName));
+    }
+    if (!produced.component && handout == Handout::Component) {
+        return fail("it is not a component; only components are handed out as engine::Ref");
+    }
+    return std::move(produced.instance);
 }
 
-std::vector<std::shared_ptr<void>> Container::CollectAll(const std::type_info& type, bool includeParents) {
-    std::vector<std::shared_ptr<void>> all;
+std::vector<Container::Produced> Container::CollectAll(const std::type_info& type, bool includeParents) {
+    std::vector<Produced> all;
     for (Container* container = this; container; container = includeParents ? container->m_parent.get() : nullptr) {
         auto found = container->m_index.find(type);
         if (found == container->m_index.end()) {
@@ -95,34 +113,55 @@ std::vector<std::shared_ptr<void>> Container::CollectAll(const std::type_info& t
         }
         const std::vector<Slot> slots = found->second;
         for (const Slot& slot : slots) {
-            if (auto instance = container->Produce(*slot.binding, slot.contract)) {
-                all.push_back(std::move(instance));
+            if (Produced produced = container->Produce(*slot.binding, slot.contract); produced.instance) {
+                all.push_back(std::move(produced));
             }
         }
     }
     return all;
 }
 
-std::shared_ptr<void> Container::ProduceConcrete(Binding& binding) {
+Container::Produced Container::ProduceConcrete(Binding& binding) {
     if (binding.instance) {
-        return binding.instance;
+        return {binding.instance, false};
+    }
+    if (binding.componentMade) {
+        std::shared_ptr<void> component = binding.component.lock();
+        if (!component || binding.asComponent(component)->IsDestroyed()) {
+            Log::Error(fmt::format("'{}' couldn't be handed out because its component was destroyed",
+                                   binding.concreteName));
+            return {};
+        }
+        return {std::move(component), true};
     }
     if (binding.creating) {
         Log::Error(fmt::format("'{}' couldn't be created because it depends on itself", binding.concreteName));
-        return nullptr;
+        return {};
     }
     binding.creating = true;
     std::shared_ptr<void> instance = binding.create ? binding.create(*this) : nullptr;
     binding.creating = false;
-    if (instance && binding.scope == BindingScope::Single) {
-        binding.instance = instance;
+    if (!instance) {
+        return {};
     }
-    return instance;
+    const bool component = binding.asComponent && binding.asComponent(instance);
+    if (binding.scope == BindingScope::Single) {
+        if (component) {
+            binding.component = instance;
+            binding.componentMade = true;
+        } else {
+            binding.instance = instance;
+        }
+    }
+    return {std::move(instance), component};
 }
 
-std::shared_ptr<void> Container::Produce(Binding& binding, std::size_t contract) {
-    std::shared_ptr<void> instance = ProduceConcrete(binding);
-    return instance ? binding.contracts[contract].upcast(instance) : nullptr;
+Container::Produced Container::Produce(Binding& binding, std::size_t contract) {
+    Produced produced = ProduceConcrete(binding);
+    if (produced.instance) {
+        produced.instance = binding.contracts[contract].upcast(produced.instance);
+    }
+    return produced;
 }
 
 void Container::CreateEagerSingletons() {
@@ -208,8 +247,8 @@ Ref<GameObject> Container::InstantiateTemplateAt(const std::string& name, const 
     return root;
 }
 
-std::shared_ptr<Component> Container::FindComponentInHierarchy(const ComponentMatcher& matches, bool includeInactive,
-                                                               const std::type_info& type) {
+Ref<Component> Container::FindComponentInHierarchy(const ComponentMatcher& matches, bool includeInactive,
+                                                   const std::type_info& type) {
     std::shared_ptr<Component> found;
     if (GameObject* root = m_root.Get()) {
         found = FindIn(*root, matches, includeInactive, false);
@@ -225,20 +264,20 @@ std::shared_ptr<Component> Container::FindComponentInHierarchy(const ComponentMa
         Log::Error(fmt::format("'{}' couldn't be resolved because no such component is in the container's hierarchy",
                                TypeName(type)));
     }
-    return found;
+    return Ref<Component>(found);
 }
 
-std::shared_ptr<Component> Container::AddToNewGameObject(const std::type_info& type, const ComponentAdder& add) {
+Ref<Component> Container::AddToNewGameObject(const std::type_info& type, const ComponentAdder& add) {
     Scene* scene = HierarchyScene();
     if (!scene) {
         Log::Error(fmt::format("'{}' couldn't be created because the container has no scene", TypeName(type)));
-        return nullptr;
+        return Ref<Component>();
     }
     Ref<GameObject> object = scene->CreateGameObject(ShortTypeName(type), HierarchyParent());
     // Inactive until injected, so the component wakes with its dependencies in place.
     object->SetActive(false);
-    const std::shared_ptr<Component> component = add(*object).Weak().lock();
-    if (auto* injectable = dynamic_cast<IInjectable*>(component.get())) {
+    const Ref<Component> component = add(*object);
+    if (auto* injectable = dynamic_cast<IInjectable*>(component.Get())) {
         injectable->InjectDependencies(*this);
     }
     object->SetActive(true);
@@ -267,7 +306,10 @@ void Container::SetHierarchy(GameObject& root) {
     m_root = root.GetRef();
 }
 
+void Container::EndLifetime() { m_lifetime.Cancel(); }
+
 void Container::Release() {
+    EndLifetime();
     // Moved out first: instances' destructors run after the container is already empty.
     auto bindings = std::move(m_bindings);
     auto queue = std::move(m_injectQueue);

@@ -12,12 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/CancellationSource.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Pose.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Binding.h"
 #include "engine/di/Dependencies.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/Instance.h"
 #include "engine/di/TypeName.h"
 
 namespace engine {
@@ -64,10 +67,31 @@ class Injectable;
 // - Lookup: a container answers from its own bindings, else from its parent's. A binding's
 //   instance is made by the container that holds it, with that container's dependencies.
 // - Every container answers Container with itself.
-// - Errors: a required contract that is bound nowhere is logged as an error naming it (and the
-//   class that needed it) and resolves to null; an object whose required dependency is missing
-//   is not created (null). Nothing throws. A contract bound twice in one container is an error;
-//   the first binding answers.
+// - Components: the scene owns them, so the container never does. A binding whose instance is a
+//   component (by its concrete type, or at run time for an interface or a FromInstance/FromMethod
+//   source) only watches it and hands it out as engine::Ref<T>: ResolveComponent<T>(), an
+//   `engine::Ref<T>` entry of an Inject list or parameter of Construct. T may be the component
+//   class or any of its contracts, e.g. Bind<IHudView>().To<HudView>().FromComponentInHierarchy()
+//   is resolved as engine::Ref<IHudView>, a handle aliased to the interface that expires with the
+//   component. Resolve<T>() and std::shared_ptr parameters are for plain services; asking for a
+//   component type that way does not compile. A single component binding is made once: after its
+//   component is destroyed it answers nothing (an error), it does not make another.
+// - Injection: every object is injected once, whichever walk or call reaches it first (see
+//   IInjectable); a template instantiated from within another template's builder is injected by
+//   its own InstantiateTemplate and skipped by the outer one's.
+// - Lifetime: LifetimeToken() is cancelled when the container's context disposes, before any
+//   Dispose hook runs (and when the container is released or destroyed). A service that starts
+//   work which may finish after its scene is gone ties that work to the token.
+// - Errors, each logged naming the contract (and the class that needed it), resolving to null or
+//   an empty handle, nothing thrown:
+//   - a required contract bound nowhere;
+//   - a plain service asked for as engine::Ref, or a component asked for as std::shared_ptr;
+//   - a component whose binding's instance was destroyed (destroy requested or released);
+//   - FromComponentInHierarchy finding no such component;
+//   - a dependency cycle.
+//   An object whose required dependency is missing is not created (null), or for method
+//   injection the Construct of its class and of the classes derived from it does not run. A
+//   contract bound twice in one container is an error; the first binding answers.
 //
 // Containers live in std::shared_ptr (Create). Main thread only.
 class Container : public std::enable_shared_from_this<Container> {
@@ -91,24 +115,40 @@ public:
     template <typename TFactory>
     FactoryBinder<TFactory> BindFactory();
 
-    // Null (and an error logged) when T is bound nowhere or its instance couldn't be made.
+    // A plain service. Null (and an error logged) when T is bound nowhere, its instance couldn't
+    // be made or is a component.
     template <typename T>
     std::shared_ptr<T> Resolve() {
-        return std::static_pointer_cast<T>(ResolveErased(typeid(T), true, nullptr));
+        static_assert(!detail::IS_COMPONENT<T>, "a component is resolved as engine::Ref<T>: ResolveComponent<T>()");
+        return std::static_pointer_cast<T>(ResolveErased(typeid(T), Handout::Service, true, nullptr));
     }
     // Null, without an error, when T is bound nowhere.
     template <typename T>
     std::shared_ptr<T> TryResolve() {
-        return std::static_pointer_cast<T>(ResolveErased(typeid(T), false, nullptr));
+        static_assert(!detail::IS_COMPONENT<T>, "a component is resolved as engine::Ref<T>: ResolveComponent<T>()");
+        return std::static_pointer_cast<T>(ResolveErased(typeid(T), Handout::Service, false, nullptr));
     }
-    // Every binding of T: this container's in binding order, then its ancestors'.
+    // A component, or a contract bound to one. Empty (and an error logged) when T is bound
+    // nowhere, its component couldn't be found or made, has been destroyed, or is no component.
     template <typename T>
-    std::vector<std::shared_ptr<T>> ResolveAll() {
+    Ref<T> ResolveComponent() {
+        return ToRef<T>(ResolveErased(typeid(T), Handout::Component, true, nullptr));
+    }
+    // Empty, without an error, when T is bound nowhere.
+    template <typename T>
+    Ref<T> TryResolveComponent() {
+        return ToRef<T>(ResolveErased(typeid(T), Handout::Component, false, nullptr));
+    }
+    // Every binding of T: this container's in binding order, then its ancestors'. Plain
+    // services are owned, components watched (see Instance); destroyed components are left out,
+    // each with an error.
+    template <typename T>
+    std::vector<Instance<T>> ResolveAll() {
         return CastAll<T>(CollectAll(typeid(T), true));
     }
     // This container's own bindings of T, in binding order.
     template <typename T>
-    std::vector<std::shared_ptr<T>> ResolveAllLocal() {
+    std::vector<Instance<T>> ResolveAllLocal() {
         return CastAll<T>(CollectAll(typeid(T), false));
     }
     // Bound here or in an ancestor.
@@ -124,7 +164,8 @@ public:
 
     // Method injection (see Injectable). False when a required dependency is missing.
     bool Inject(IInjectable& target) { return target.InjectDependencies(*this); }
-    // Injects every injectable component of the object and its descendants, inactive ones too.
+    // Injects every injectable component of the object and its descendants, inactive ones too,
+    // that no earlier walk or call injected.
     void InjectGameObject(GameObject& root);
     void InjectScene(Scene& scene);
     // Objects queued while the container is being filled are injected once it is built
@@ -143,14 +184,19 @@ public:
     // Makes the NonLazy singletons, in binding order.
     void CreateEagerSingletons();
 
+    // Cancelled once the container's life ends (see the class comment); copies stay valid.
+    CancellationToken LifetimeToken() const { return m_lifetime.Token(); }
+    // Cancels the lifetime token, once. Its context calls it before the Dispose hooks run.
+    void EndLifetime();
+
     // Where FromComponentInHierarchy searches and new objects go. A scene container: the whole
     // scene, new objects at its roots. A container of a root object (the project's): that
     // object's hierarchy, new objects under the root, templates at its scene's roots.
     void SetHierarchy(Scene& scene);
     void SetHierarchy(GameObject& root);
 
-    // Drops every binding and instance, the queue, the hierarchy and the parent; the container
-    // answers nothing afterwards. Its context calls it when it disposes.
+    // Ends the lifetime, then drops every binding and instance, the queue, the hierarchy and the
+    // parent; the container answers nothing afterwards. Its context calls it when it disposes.
     void Release();
 
 private:
@@ -164,9 +210,19 @@ private:
     template <typename Self, typename Base>
     friend class Injectable;
 
+    // How the caller takes the instance: a plain service as std::shared_ptr, a component as a Ref.
+    enum class Handout : int32_t {
+        Service = 0,
+        Component = 1,
+    };
     struct Slot {
         Binding* binding;
         std::size_t contract;
+    };
+    // An instance on its way out, held for the call; `component` says how it may be kept.
+    struct Produced {
+        std::shared_ptr<void> instance;
+        bool component = false;
     };
     struct Lookup {
         Container* owner = nullptr;
@@ -177,13 +233,14 @@ private:
 
     Binding& AddBinding(std::string concreteName, std::vector<Binding::Contract> contracts);
     Lookup Find(std::type_index type);
-    std::shared_ptr<void> ResolveErased(const std::type_info& type, bool required, const std::type_info* requester);
-    std::vector<std::shared_ptr<void>> CollectAll(const std::type_info& type, bool includeParents);
-    std::shared_ptr<void> ProduceConcrete(Binding& binding);
-    std::shared_ptr<void> Produce(Binding& binding, std::size_t contract);
-    std::shared_ptr<Component> FindComponentInHierarchy(const ComponentMatcher& matches, bool includeInactive,
-                                                        const std::type_info& type);
-    std::shared_ptr<Component> AddToNewGameObject(const std::type_info& type, const ComponentAdder& add);
+    std::shared_ptr<void> ResolveErased(const std::type_info& type, Handout handout, bool required,
+                                        const std::type_info* requester);
+    std::vector<Produced> CollectAll(const std::type_info& type, bool includeParents);
+    Produced ProduceConcrete(Binding& binding);
+    Produced Produce(Binding& binding, std::size_t contract);
+    Ref<Component> FindComponentInHierarchy(const ComponentMatcher& matches, bool includeInactive,
+                                            const std::type_info& type);
+    Ref<Component> AddToNewGameObject(const std::type_info& type, const ComponentAdder& add);
     Scene* HierarchyScene() const;
     Transform* HierarchyParent() const;
 
@@ -193,12 +250,19 @@ private:
         return {Binding::Contract{typeid(Is), &UpcastTo<T, Is>}...};
     }
 
+    // The handle shares the component's ownership only weakly, aliased to T's part of it.
     template <typename T>
-    static std::vector<std::shared_ptr<T>> CastAll(const std::vector<std::shared_ptr<void>>& found) {
-        std::vector<std::shared_ptr<T>> typed;
+    static Ref<T> ToRef(const std::shared_ptr<void>& instance) {
+        return Ref<T>(std::weak_ptr<T>(std::static_pointer_cast<T>(instance)));
+    }
+
+    template <typename T>
+    static std::vector<Instance<T>> CastAll(const std::vector<Produced>& found) {
+        std::vector<Instance<T>> typed;
         typed.reserve(found.size());
-        for (const auto& instance : found) {
-            typed.push_back(std::static_pointer_cast<T>(instance));
+        for (const Produced& produced : found) {
+            typed.push_back(produced.component ? Instance<T>::Watching(ToRef<T>(produced.instance))
+                                               : Instance<T>::Owning(std::static_pointer_cast<T>(produced.instance)));
         }
         return typed;
     }
@@ -206,9 +270,15 @@ private:
     template <typename D>
     bool ResolveDependency(typename detail::DependencyTraits<D>::Param& out, const std::type_info& requester) {
         using Traits = detail::DependencyTraits<D>;
-        out = std::static_pointer_cast<typename Traits::Type>(
-            ResolveErased(typeid(typename Traits::Type), Traits::REQUIRED, &requester));
-        return !Traits::REQUIRED || out != nullptr;
+        using Type = typename Traits::Type;
+        if constexpr (Traits::COMPONENT) {
+            out = ToRef<Type>(ResolveErased(typeid(Type), Handout::Component, Traits::REQUIRED, &requester));
+            return out.IsAlive();
+        } else {
+            out = std::static_pointer_cast<Type>(
+                ResolveErased(typeid(Type), Handout::Service, Traits::REQUIRED, &requester));
+            return !Traits::REQUIRED || out != nullptr;
+        }
     }
 
     // Resolves every dependency (logging each missing one) and calls `call` with them all,
@@ -245,6 +315,7 @@ private:
     // The scene of a scene container; cleared by Release, which its context runs at unload.
     Scene* m_scene = nullptr;
     Ref<GameObject> m_root;
+    CancellationSource m_lifetime;
 };
 
 template <typename T, typename... Args>
@@ -253,8 +324,8 @@ std::shared_ptr<T> Container::Instantiate(Args&&... args) {
                   "components are made on objects: FromNewComponentOnNewGameObject or a template");
     static_assert(!std::is_abstract_v<T>, "an abstract type cannot be instantiated");
     static_assert(detail::CONSTRUCTIBLE<T, Args&&...>,
-                  "the constructor takes the Inject dependencies, each as std::shared_ptr<D>, in order, then the "
-                  "extra arguments");
+                  "the constructor takes the Inject dependencies, in order (std::shared_ptr<D>, or engine::Ref<D> "
+                  "for a component), then the extra arguments");
     std::shared_ptr<T> made;
     const bool resolved = CallWithDependencies(std::type_identity<typename detail::InjectOf<T>::Type>{}, typeid(T),
                                                [&](auto&... dependencies) {

@@ -55,6 +55,10 @@ void Context::Dispose() {
         return;
     }
     m_disposed = true;
+    // Work tied to the container's lifetime stops before any service is disposed under it.
+    if (const std::shared_ptr<Container> container = m_container) {
+        container->EndLifetime();
+    }
     m_kernel.Dispose();
     if (const std::shared_ptr<Container> container = std::move(m_container)) {
         container->Release();

@@ -24,9 +24,10 @@ class Installer;
 //     hierarchy, inactive ones too.
 //  4. Eager singletons are made, in binding order.
 //  5. Initialize runs on the container's own bindings, in binding order (see Kernel).
-// Then Tick and LateTick every frame until Dispose, which runs the Dispose hooks in reverse
-// binding order and releases the container. Dispose runs once: when the registry says (scene
-// unload, application shut-down) or, failing that, when the context is destroyed.
+// Then Tick and LateTick every frame until Dispose, which cancels the container's lifetime token,
+// runs the Dispose hooks in reverse binding order and releases the container. Dispose runs once:
+// when the registry says (scene unload, application shut-down) or, failing that, when the
+// context is destroyed.
 class Context : public Component {
 public:
     ~Context() override;

@@ -4,7 +4,14 @@
 #include <tuple>
 #include <type_traits>
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/di/Optional.h"
+
+namespace engine {
+template <typename T>
+class Task;
+}  // namespace engine
 
 namespace engine::di {
 
@@ -15,11 +22,17 @@ namespace engine::di {
 //   public:
 //       // The contracts BindInterfacesTo<Foo>() binds Foo under; each must be a base of Foo.
 //       using Interfaces = std::tuple<IFoo, engine::di::IInitializable>;
-//       // Constructor injection: the constructor takes these, in order, as std::shared_ptr,
-//       // followed by the extra arguments given with WithArguments.
-//       using Inject = engine::di::Dependencies<IEventBus, engine::di::Optional<ITimeService>>;
-//       Foo(std::shared_ptr<IEventBus> bus, std::shared_ptr<ITimeService> time);
+//       // Constructor injection: the constructor takes these, in order, followed by the extra
+//       // arguments given with WithArguments.
+//       using Inject = engine::di::Dependencies<IEventBus, engine::di::Optional<ITimeService>,
+//                                               engine::Ref<IHudView>>;
+//       Foo(std::shared_ptr<IEventBus> bus, std::shared_ptr<ITimeService> time, engine::Ref<IHudView> hud);
 //   };
+//
+// Entries: `D`, a plain service, passed as std::shared_ptr<D>; `Optional<D>`, the same or null
+// when unbound; `engine::Ref<D>`, a component or an interface bound to one, passed as a weak
+// handle that reads empty once the component is destroyed. A component is never passed as a
+// std::shared_ptr: that would keep it alive past its object.
 //
 // A class without `Inject` is constructed from the WithArguments arguments alone (or by
 // default). Both lists are inherited like any member type: a derived class that needs
@@ -33,30 +46,60 @@ namespace detail {
 template <typename>
 inline constexpr bool ALWAYS_FALSE = false;
 
+template <typename T, typename = void>
+struct IsKnownComponent : std::false_type {};
+
+// Only a complete type can be told apart; a declared-only one is checked when it is resolved.
+template <typename T>
+struct IsKnownComponent<T, std::void_t<decltype(sizeof(T))>> : std::is_base_of<Component, T> {};
+
+template <typename T>
+inline constexpr bool IS_COMPONENT = IsKnownComponent<T>::value;
+
 // What one entry of a dependency list asks for and how it is passed.
 template <typename D>
 struct DependencyTraits {
+    static_assert(!IS_COMPONENT<D>, "a component dependency is engine::Ref<T>");
     using Type = D;
     using Param = std::shared_ptr<D>;
     static constexpr bool REQUIRED = true;
+    static constexpr bool COMPONENT = false;
 };
 
 template <typename D>
 struct DependencyTraits<Optional<D>> {
+    static_assert(!IS_COMPONENT<D>, "a component dependency is engine::Ref<T>");
     using Type = D;
     using Param = Optional<D>;
     static constexpr bool REQUIRED = false;
+    static constexpr bool COMPONENT = false;
+};
+
+template <typename D>
+struct DependencyTraits<Ref<D>> {
+    using Type = D;
+    using Param = Ref<D>;
+    static constexpr bool REQUIRED = true;
+    static constexpr bool COMPONENT = true;
 };
 
 // The dependency a Construct parameter asks for.
 template <typename P>
 struct ParameterDependency {
-    static_assert(ALWAYS_FALSE<P>, "a Construct parameter is a std::shared_ptr<T> or an engine::di::Optional<T>");
+    static_assert(ALWAYS_FALSE<P>,
+                  "a Construct parameter is a std::shared_ptr<T>, an engine::di::Optional<T> or, for a component, "
+                  "an engine::Ref<T>");
 };
 
 template <typename D>
 struct ParameterDependency<std::shared_ptr<D>> {
+    static_assert(!IS_COMPONENT<D>, "a component parameter of Construct is engine::Ref<T>");
     using Type = D;
+};
+
+template <typename D>
+struct ParameterDependency<Ref<D>> {
+    using Type = Ref<D>;
 };
 
 template <typename D>
@@ -117,6 +160,12 @@ struct IsSharedPtr : std::false_type {};
 
 template <typename T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+template <typename T>
+struct IsTask : std::false_type {};
+
+template <typename T>
+struct IsTask<Task<T>> : std::true_type {};
 
 }  // namespace detail
 }  // namespace engine::di

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/async/Task.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/TypeName.h"
@@ -22,7 +23,10 @@ namespace engine::di {
 //       [this](Container& c, EnemyConfig config) { return CreateEnemy(c, config); });
 //
 // and classes take std::shared_ptr<EnemyFactory> as a dependency. The factory keeps a weak
-// handle to its container: Create after the container is gone logs an error and returns TValue{}.
+// handle to its container: Create after the container is gone (or without a method) logs an
+// error and returns the product's empty value: TValue{}, or for an engine::Task<T> product a
+// task already completed with T{}, so that `co_await factory->Create(...)` gives the empty value
+// instead of throwing on an empty task.
 template <typename TValue, typename... TArgs>
 class Factory {
 public:
@@ -39,9 +43,24 @@ public:
         if (!container || !m_method) {
             Log::Error("'" + TypeName<TValue>() + "' couldn't be created because " +
                        (container ? "its factory has no method" : "its factory's container is gone"));
-            return TValue{};
+            return EmptyValue();
         }
         return m_method(*container, std::forward<TArgs>(args)...);
+    }
+
+    static TValue EmptyValue() {
+        if constexpr (detail::IsTask<TValue>::value) {
+            using Result = typename TValue::ValueType;
+            if constexpr (std::is_void_v<Result>) {
+                return TValue::CompletedTask();
+            } else {
+                static_assert(std::is_default_constructible_v<Result>,
+                              "a factory's task gives an empty value for failures");
+                return TValue::FromResult(Result{});
+            }
+        } else {
+            return TValue{};
+        }
     }
 
     // The method of a factory bound without FromMethod: a std::shared_ptr<P> product is

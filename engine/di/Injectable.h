@@ -9,20 +9,43 @@
 namespace engine::di {
 namespace detail {
 
+// The top of every injectable chain, holding the chain's one mark, so that an object reached by
+// two walks (a nested template's own instantiation, then its parent's) is injected once.
+class InjectOnce : public IInjectable {
+public:
+    bool InjectDependencies(Container& container) final {
+        if (!m_injected) {
+            m_injected = true;
+            m_succeeded = InjectChain(container);
+        }
+        return m_succeeded;
+    }
+
+protected:
+    // Every class's Construct of the chain, base class first.
+    virtual bool InjectChain(Container& container) = 0;
+
+private:
+    bool m_injected = false;
+    bool m_succeeded = false;
+};
+
 template <typename Base>
-class InjectableRoot : public Base, public IInjectable {
+class InjectableRoot : public Base, public InjectOnce {
 public:
     using Base::Base;
 };
 
 template <typename Base>
 struct InjectableParentOf {
-    using Type = std::conditional_t<std::is_base_of_v<IInjectable, Base>, Base, InjectableRoot<Base>>;
+    static_assert(std::is_base_of_v<InjectOnce, Base> || !std::is_base_of_v<IInjectable, Base>,
+                  "an injectable base class derives through Injectable too");
+    using Type = std::conditional_t<std::is_base_of_v<InjectOnce, Base>, Base, InjectableRoot<Base>>;
 };
 
 template <>
 struct InjectableParentOf<void> {
-    using Type = IInjectable;
+    using Type = InjectOnce;
 };
 
 // With a second base that declares Construct, the name is ambiguous exactly when T declares
@@ -43,8 +66,10 @@ inline constexpr bool HAS_USABLE_CONSTRUCT = requires { &T::Construct; };
 }  // namespace detail
 
 // Method injection. A class receives its dependencies through a public member function
-// `Construct` whose parameters are std::shared_ptr<T> (required) or engine::di::Optional<T>
-// (null when unbound). Every class of the chain derives through Injectable, naming itself and
+// `Construct` whose parameters are std::shared_ptr<T> (required), engine::di::Optional<T>
+// (null when unbound) or, for a component or a contract bound to one, engine::Ref<T> (required;
+// keep it and check it, it reads empty once the component is destroyed). Every class of the
+// chain derives through Injectable, naming itself and
 // its base class; the container then calls each class's own Construct, base class first, so a
 // derived class never calls its base's:
 //
@@ -54,7 +79,7 @@ inline constexpr bool HAS_USABLE_CONSTRUCT = requires { &T::Construct; };
 //   };
 //   class Boss : public engine::di::Injectable<Boss, Enemy> {
 //   public:
-//       void Construct(std::shared_ptr<IHud> hud, engine::di::Optional<IMusic> music);
+//       void Construct(engine::Ref<IHud> hud, engine::di::Optional<IMusic> music);
 //   };
 //
 // A class of the chain without a Construct of its own adds nothing. Base may be void for a
@@ -64,7 +89,8 @@ inline constexpr bool HAS_USABLE_CONSTRUCT = requires { &T::Construct; };
 // template at the project context's, objects instantiated through the container (templates,
 // FromNewComponentOnNewGameObject) before they are activated; in every case before Awake.
 // Plain classes made by the container after their constructor; others through
-// Container::Inject or QueueForInject.
+// Container::Inject or QueueForInject. Once per object: the first of these that reaches it
+// injects it, later ones find it done.
 template <typename Self, typename Base = void>
 class Injectable : public detail::InjectableParentOf<Base>::Type {
     using Parent = typename detail::InjectableParentOf<Base>::Type;
@@ -72,10 +98,11 @@ class Injectable : public detail::InjectableParentOf<Base>::Type {
 public:
     using Parent::Parent;
 
-    bool InjectDependencies(Container& container) override {
+protected:
+    bool InjectChain(Container& container) override {
         static_assert(std::is_base_of_v<Injectable, Self>, "Injectable<Self, Base>: Self is the deriving class");
-        if constexpr (std::is_base_of_v<IInjectable, Base>) {
-            if (!Base::InjectDependencies(container)) {
+        if constexpr (std::is_base_of_v<detail::InjectOnce, Base>) {
+            if (!Base::InjectChain(container)) {
                 return false;
             }
         }

@@ -19,22 +19,25 @@ void Kernel::Initialize(Container& container) {
     m_disposables = container.ResolveAllLocal<IDisposable>();
     // Indexed with a held copy: Dispose empties the lists while a hook runs.
     for (std::size_t i = 0; i < m_initializables.size() && !m_disposed; ++i) {
-        const std::shared_ptr<IInitializable> target = m_initializables[i];
-        target->Initialize();
+        if (const std::shared_ptr<IInitializable> target = m_initializables[i].Lock()) {
+            target->Initialize();
+        }
     }
 }
 
 void Kernel::Tick() {
     for (std::size_t i = 0; i < m_tickables.size() && !m_disposed; ++i) {
-        const std::shared_ptr<ITickable> target = m_tickables[i];
-        target->Tick();
+        if (const std::shared_ptr<ITickable> target = m_tickables[i].Lock()) {
+            target->Tick();
+        }
     }
 }
 
 void Kernel::LateTick() {
     for (std::size_t i = 0; i < m_lateTickables.size() && !m_disposed; ++i) {
-        const std::shared_ptr<ILateTickable> target = m_lateTickables[i];
-        target->LateTick();
+        if (const std::shared_ptr<ILateTickable> target = m_lateTickables[i].Lock()) {
+            target->LateTick();
+        }
     }
 }
 
@@ -49,7 +52,9 @@ void Kernel::Dispose() {
     m_tickables.clear();
     m_lateTickables.clear();
     for (auto it = disposables.rbegin(); it != disposables.rend(); ++it) {
-        (*it)->Dispose();
+        if (const std::shared_ptr<IDisposable> target = it->Lock()) {
+            target->Dispose();
+        }
     }
 }
 

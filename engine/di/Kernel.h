@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/di/Instance.h"
+
 namespace engine::di {
 
 class Container;
@@ -15,7 +17,8 @@ class ITickable;
 // IInitializable, ITickable, ILateTickable and IDisposable (making their singletons) and runs
 // Initialize in binding order; Tick and LateTick then run in binding order until Dispose,
 // which runs the Dispose hooks once, in reverse binding order. A hook may dispose the kernel:
-// the loop stops after it.
+// the loop stops after it. Components bound with these contracts are watched, not kept: one
+// destroyed meanwhile is skipped.
 class Kernel {
 public:
     void Initialize(Container& container);
@@ -25,10 +28,10 @@ public:
     bool IsDisposed() const { return m_disposed; }
 
 private:
-    std::vector<std::shared_ptr<IInitializable>> m_initializables;
-    std::vector<std::shared_ptr<ITickable>> m_tickables;
-    std::vector<std::shared_ptr<ILateTickable>> m_lateTickables;
-    std::vector<std::shared_ptr<IDisposable>> m_disposables;
+    std::vector<Instance<IInitializable>> m_initializables;
+    std::vector<Instance<ITickable>> m_tickables;
+    std::vector<Instance<ILateTickable>> m_lateTickables;
+    std::vector<Instance<IDisposable>> m_disposables;
     bool m_initialized = false;
     bool m_disposed = false;
 };

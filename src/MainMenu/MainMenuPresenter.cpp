@@ -21,7 +21,7 @@ using Game::UI::Modals::Popups::Events::ShowPopupEvent;
 }  // namespace
 
 MainMenuPresenter::MainMenuPresenter(std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,
-                                     std::shared_ptr<Views::IMainMenuView> view,
+                                     engine::Ref<Views::IMainMenuView> view,
                                      std::shared_ptr<Services::MetaProgress::IMetaProgressService> metaProgressService,
                                      std::shared_ptr<engine::storage::ISettingsStore> settingsStore,
                                      std::shared_ptr<engine::SceneManager> sceneManager)
@@ -41,29 +41,34 @@ void MainMenuPresenter::Dispose() {
 }
 
 void MainMenuPresenter::ManageListeners(bool add) {
-    if (add == m_listenersAdded) {
+    Views::IMainMenuView* view = m_view.Get();
+    if (add == m_listenersAdded || !view) {
         return;
     }
     m_listenersAdded = add;
     const auto onPlay = engine::Delegate<>::From(this, &MainMenuPresenter::OnPlayButtonClicked);
     const auto onSettings = engine::Delegate<>::From(this, &MainMenuPresenter::OnSettingsButtonClicked);
     if (add) {
-        m_view->PlayButtonClicked() += onPlay;
-        m_view->SettingsButtonClicked() += onSettings;
+        view->PlayButtonClicked() += onPlay;
+        view->SettingsButtonClicked() += onSettings;
     } else {
-        m_view->PlayButtonClicked() -= onPlay;
-        m_view->SettingsButtonClicked() -= onSettings;
+        view->PlayButtonClicked() -= onPlay;
+        view->SettingsButtonClicked() -= onSettings;
     }
 }
 
 void MainMenuPresenter::UpdateMapProgress() {
+    Views::IMainMenuView* view = m_view.Get();
+    if (!view) {
+        return;
+    }
     const float last = m_metaProgressService->GetLastShownMapProgress();
-    m_view->SetProgress(last);
+    view->SetProgress(last);
     const float current = m_metaProgressService->GetMapProgress();
     if (engine::math::Approximately(last, current)) {
         return;
     }
-    m_view->AnimateProgress(current);
+    view->AnimateProgress(current);
     m_metaProgressService->UpdateLastShownMapProgress();
 }
 
@@ -85,7 +90,9 @@ void MainMenuPresenter::OnPlayButtonClicked() {
 }
 
 void MainMenuPresenter::SetEnemiesCount(int32_t count) {
-    m_view->SetEnemiesCount(count);
+    if (Views::IMainMenuView* view = m_view.Get()) {
+        view->SetEnemiesCount(count);
+    }
 }
 
 void MainMenuPresenter::DeleteAllStoredSettings() {

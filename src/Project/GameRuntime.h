@@ -6,29 +6,10 @@
 
 #include "engine/core/Application.h"
 
-namespace engine::assets {
-class Addressables;
-class AssetCatalog;
-class Resources;
-}  // namespace engine::assets
+#include "engine/runtime/EngineServices.h"
+
 namespace engine::di {
 class ContextRegistry;
-}
-namespace engine::input {
-class TouchInput;
-}
-namespace engine::platform {
-class Haptics;
-class Screen;
-}  // namespace engine::platform
-namespace engine::storage {
-class SettingsStore;
-}
-namespace engine::tween {
-class TweenManager;
-}
-namespace engine::ui {
-class UiEventRouter;
 }
 
 namespace GRVN::Utils::Debug {
@@ -58,10 +39,10 @@ public:
     GameRuntime& operator=(const GameRuntime&) = delete;
 
     engine::Application& App() { return m_application; }
-    engine::platform::Screen& Screen() { return *m_screen; }
-    engine::input::TouchInput& Touches() { return *m_touches; }
-    engine::ui::UiEventRouter& Router() { return *m_router; }
-    engine::storage::SettingsStore& Settings() { return *m_settingsStore; }
+    engine::platform::Screen& Screen() { return *m_services->Screen(); }
+    engine::input::TouchInput& Touches() { return *m_services->Touches(); }
+    engine::ui::UiEventRouter& Router() { return *m_services->Router(); }
+    engine::storage::SettingsStore& Settings() { return *m_services->Settings(); }
     engine::di::ContextRegistry& Contexts() { return *m_contexts; }
 
     // Opens "Init".
@@ -72,15 +53,7 @@ public:
 
 private:
     engine::Application m_application;
-    std::shared_ptr<engine::platform::Screen> m_screen;
-    std::shared_ptr<engine::input::TouchInput> m_touches;
-    std::shared_ptr<engine::ui::UiEventRouter> m_router;
-    std::shared_ptr<engine::tween::TweenManager> m_tweens;
-    std::shared_ptr<engine::assets::Resources> m_resources;
-    std::shared_ptr<engine::assets::AssetCatalog> m_catalog;
-    std::shared_ptr<engine::assets::Addressables> m_addressables;
-    std::shared_ptr<engine::storage::SettingsStore> m_settingsStore;
-    std::shared_ptr<engine::platform::Haptics> m_haptics;
+    std::shared_ptr<engine::runtime::EngineServices> m_services;
     std::unique_ptr<Utils::Debug::GameEventTrace> m_eventTrace;
     // Last: its containers dispose before the services above go.
     std::unique_ptr<engine::di::ContextRegistry> m_contexts;

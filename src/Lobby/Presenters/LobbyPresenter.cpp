@@ -10,8 +10,7 @@
 
 namespace GRVN::Lobby::Presenters {
 
-LobbyPresenter::LobbyPresenter(std::shared_ptr<Views::ILobbyView> view,
-                               std::shared_ptr<engine::SceneManager> sceneManager)
+LobbyPresenter::LobbyPresenter(engine::Ref<Views::ILobbyView> view, std::shared_ptr<engine::SceneManager> sceneManager)
     : m_view(std::move(view)), m_sceneManager(std::move(sceneManager)) {}
 
 void LobbyPresenter::Initialize() {
@@ -23,15 +22,16 @@ void LobbyPresenter::Dispose() {
 }
 
 void LobbyPresenter::ManageListeners(bool add) {
-    if (add == m_listenersAdded) {
+    Views::ILobbyView* view = m_view.Get();
+    if (add == m_listenersAdded || !view) {
         return;
     }
     m_listenersAdded = add;
     const auto listener = engine::Delegate<>::From(this, &LobbyPresenter::OnPlayButtonClicked);
     if (add) {
-        m_view->PlayButtonClicked() += listener;
+        view->PlayButtonClicked() += listener;
     } else {
-        m_view->PlayButtonClicked() -= listener;
+        view->PlayButtonClicked() -= listener;
     }
 }
 

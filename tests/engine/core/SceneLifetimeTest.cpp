@@ -7,6 +7,7 @@
 
 #include "engine/async/Awaitables.h"
 #include "engine/async/Task.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/di/Factory.h"
 #include "engine/di/Injectable.h"
@@ -143,7 +144,7 @@ TEST(ContainerTest, ChildResolvesThroughItsParentWithOptionalDependenciesAndExtr
     // The child's binding first, then the parent's.
     const auto bars = child->ResolveAll<IBar>();
     ASSERT_EQ(bars.size(), 2u);
-    EXPECT_EQ(bars[0], child->Resolve<IBar>());
+    EXPECT_EQ(bars[0].Lock(), child->Resolve<IBar>());
     EXPECT_EQ(child->ResolveAllLocal<IBar>().size(), 1u);
     // A parent never sees its children's bindings.
     EXPECT_EQ(parent->TryResolve<Service>(), nullptr);
@@ -185,7 +186,8 @@ TEST(ContainerTest, FailedResolutionsReportWhatIsMissingAndGiveNull) {
           "it is not bound"}},
         {"cycle", [](Container& c) { return c.Resolve<CycleA>(); }, true,
          {"'(anonymous namespace)::CycleA' couldn't be created because it depends on itself"}},
-        {"component not in the hierarchy", [](Container& c) { return c.Resolve<engine::Behaviour>(); }, true,
+        {"component not in the hierarchy",
+         [](Container& c) { return c.ResolveComponent<engine::Behaviour>().Weak().lock(); }, true,
          {"'engine::Behaviour' couldn't be resolved because no such component is in the container's hierarchy"}},
         {"bound twice", [](Container& c) { return c.Resolve<IBar>(); }, false,
          {"'(anonymous namespace)::IBar' is bound 2 times"}},
@@ -258,6 +260,48 @@ TEST(ContainerTest, FactoriesAndMethodsRunWithTheContainerThatHoldsTheirBinding)
     EXPECT_EQ(labels->Create(6), "");
     ASSERT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
     EXPECT_THAT(log.Lines(engine::LogLevel::Error)[0], HasSubstr("couldn't be created because its factory's container is gone"));
+}
+
+class WidgetLoader : public engine::di::Factory<engine::Task<std::shared_ptr<Widget>>, int> {
+public:
+    using Factory::Factory;
+};
+
+class LabelLoader : public engine::di::Factory<engine::Task<std::string>> {
+public:
+    using Factory::Factory;
+};
+
+class Warmer : public engine::di::Factory<engine::Task<>> {
+public:
+    using Factory::Factory;
+};
+
+engine::Task<std::string> AwaitWidgetAndLabel(const WidgetLoader& widgets, const LabelLoader& labels,
+                                              const Warmer& warmer) {
+    const std::shared_ptr<Widget> widget = co_await widgets.Create(1);
+    const std::string label = co_await labels.Create();
+    co_await warmer.Create();
+    co_return (widget ? "widget" : "no widget") + std::string(label.empty() ? ", no label" : ", label");
+}
+
+// A factory of tasks whose container is gone gives a completed task of the empty value, which
+// its awaiter reads instead of a fault.
+TEST(ContainerTest, ATaskFactoryThatCannotCreateGivesACompletedEmptyTask) {
+    engine::testing::LogCapture log;
+    auto container = Container::Create();
+    container->BindFactory<WidgetLoader>();
+    container->BindFactory<LabelLoader>();
+    container->BindFactory<Warmer>();
+    const auto widgets = container->Resolve<WidgetLoader>();
+    const auto labels = container->Resolve<LabelLoader>();
+    const auto warmer = container->Resolve<Warmer>();
+    container.reset();
+
+    engine::Task<std::string> awaited = AwaitWidgetAndLabel(*widgets, *labels, *warmer);
+    ASSERT_TRUE(awaited.IsCompletedSuccessfully());
+    EXPECT_EQ(awaited.Result(), "no widget, no label");
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 3u);
 }
 
 // A plain class with method injection, like a settings asset handed to an installer.

@@ -6,6 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/async/Awaitables.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -255,7 +258,7 @@ class Radar : public Behaviour, public IRadar {};
 class Spawner : public Injectable<Spawner, Behaviour> {
 public:
     Spawner(std::shared_ptr<Journal> journal, int waves) : m_journal(std::move(journal)), m_waves(waves) {}
-    void Construct(std::shared_ptr<IRadar> radar) {
+    void Construct(Ref<IRadar> radar) {
         m_radar = std::move(radar);
         m_journal->Record("Spawner.Construct");
     }
@@ -266,7 +269,7 @@ protected:
 
 private:
     std::shared_ptr<Journal> m_journal;
-    std::shared_ptr<IRadar> m_radar;
+    Ref<IRadar> m_radar;
     int m_waves;
 };
 
@@ -287,21 +290,21 @@ TEST_F(ContextTest, ComponentsComeFromTheHierarchyInactiveOnesTooOrFromNewObject
     app.Start();
     const std::shared_ptr<Container> container = SceneContainer();
 
-    const std::shared_ptr<IRadar> radar = container->Resolve<IRadar>();
-    ASSERT_NE(radar, nullptr);
-    EXPECT_EQ(radar.get(), static_cast<IRadar*>(ActiveScene().FindComponent<Radar>(true).Get()));
-    EXPECT_EQ(container->Resolve<Radar>(), nullptr);
+    const Ref<IRadar> radar = container->ResolveComponent<IRadar>();
+    ASSERT_TRUE(radar);
+    EXPECT_EQ(radar.Get(), static_cast<IRadar*>(ActiveScene().FindComponent<Radar>(true).Get()));
+    EXPECT_FALSE(container->ResolveComponent<Radar>());
     EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
 
     // Made on request in a running scene: injection still comes before Awake.
-    const std::shared_ptr<Spawner> spawner = container->Resolve<Spawner>();
-    ASSERT_NE(spawner, nullptr);
+    const Ref<Spawner> spawner = container->ResolveComponent<Spawner>();
+    ASSERT_TRUE(spawner);
     EXPECT_EQ(calls(), (Calls{"Spawner.Construct", "Spawner.Awake, injected"}));
     EXPECT_EQ(spawner->Waves(), 3);
     EXPECT_EQ(spawner->GetGameObject().Name(), "Spawner");
     EXPECT_EQ(&spawner->GetScene(), &ActiveScene());
     EXPECT_TRUE(spawner->GetGameObject().ActiveInHierarchy());
-    EXPECT_EQ(container->Resolve<Spawner>(), spawner);
+    EXPECT_EQ(container->ResolveComponent<Spawner>(), spawner);
 }
 
 TEST_F(ContextTest, TemplatesInstantiatedThroughTheContainerAreInjectedBeforeTheyWake) {
@@ -345,7 +348,7 @@ public:
 // On the project template: its Construct makes the lazy Messenger, a new object under the root.
 class Herald : public Injectable<Herald, Behaviour> {
 public:
-    void Construct(std::shared_ptr<Journal> journal, std::shared_ptr<Messenger> messenger) {
+    void Construct(std::shared_ptr<Journal> journal, Ref<Messenger> messenger) {
         journal->Record(messenger ? "Herald.Construct" : "Herald.Construct, no Messenger");
     }
 };
@@ -376,7 +379,7 @@ TEST_F(ContextTest, ProjectContainerIsBuiltFromItsTemplateAndBindsTheEngineServi
     // The Messenger made during the hierarchy's injection is injected once, by its binding.
     EXPECT_EQ(calls(), (Calls{"Messenger.Construct", "Herald.Construct", "PopupHost.Initialize"}));
     const std::shared_ptr<Container> project = contexts->ProjectContainer();
-    EXPECT_EQ(project->Resolve<Messenger>()->GetTransform().Parent(), &roots()[0]->GetTransform());
+    EXPECT_EQ(project->ResolveComponent<Messenger>()->GetTransform().Parent(), &roots()[0]->GetTransform());
     EXPECT_EQ(project->Resolve<Greeting>()->text, "hello");
     EXPECT_EQ(project->Resolve<Application>().get(), &app);
     EXPECT_EQ(project->Resolve<engine::Time>().get(), &app.GetTime());
@@ -431,6 +434,107 @@ TEST_F(ContextTest, ContextDestroyedByItsOwnInitializeIsDisposedOnceAndTicksNoMo
     app.RunFrame();
     contexts.reset();
     EXPECT_TRUE(calls().empty());
+}
+
+// Bound for its hooks only; its Tick reads its own object.
+class Beacon : public Behaviour, public engine::di::ITickable, public engine::di::IDisposable {
+public:
+    using Interfaces = std::tuple<ITickable, IDisposable>;
+    explicit Beacon(std::shared_ptr<Journal> journal) : m_journal(std::move(journal)) {}
+    void Tick() override { m_journal->Record(GetGameObject().Name() + ".Tick"); }
+    void Dispose() override { m_journal->Record(GetGameObject().Name() + ".Dispose"); }
+
+private:
+    std::shared_ptr<Journal> m_journal;
+};
+
+TEST_F(ContextTest, AComponentBoundForItsHooksRunsThemUntilItIsDestroyed) {
+    AddScene(
+        "Main", [](Container& c) { c.BindInterfacesTo<Beacon>().FromComponentInHierarchy().AsSingle(); },
+        [this](Scene& scene) { scene.CreateGameObject("beacon")->AddComponent<Beacon>(journal); });
+    AddScene("Other", [](Container&) {});
+    app.Start();
+    app.RunFrame();
+    EXPECT_EQ(calls(), (Calls{"beacon.Tick"}));
+
+    calls().clear();
+    app.Scenes().Destroy(*ActiveScene().GetRootGameObjects()[1]);
+    app.RunFrame();
+    app.Scenes().LoadScene("Other");
+    EXPECT_TRUE(calls().empty()) << ::testing::PrintToString(calls());
+}
+
+class Counted : public Injectable<Counted, Behaviour> {
+public:
+    Counted(std::shared_ptr<Journal> journal, std::string name) : m_journal(std::move(journal)), m_name(std::move(name)) {}
+    void Construct(std::shared_ptr<Service>) { m_journal->Record(m_name + ".Construct"); }
+
+private:
+    std::shared_ptr<Journal> m_journal;
+    std::string m_name;
+};
+
+TEST_F(ContextTest, ATemplateInstantiatedFromAnotherTemplatesBuilderIsInjectedOnce) {
+    app.Templates().Register("Wheel", [this](GameObject& root) { root.AddComponent<Counted>(journal, "wheel"); });
+    app.Templates().Register("Cart", [this](GameObject& root) {
+        root.AddComponent<Counted>(journal, "cart");
+        SceneContainer()->InstantiateTemplate("Wheel", &root.GetTransform());
+        SceneContainer()->InstantiateTemplate("Wheel", &root.GetTransform());
+    });
+    AddScene("Main",
+             [](Container& c) { c.BindInterfacesAndSelfTo<Service>().WithArguments(std::string("s")).AsSingle(); });
+    app.Start();
+    calls().clear();
+
+    const Ref<GameObject> cart = SceneContainer()->InstantiateTemplate("Cart");
+    ASSERT_TRUE(cart);
+    EXPECT_EQ(calls(), (Calls{"wheel.Construct", "wheel.Construct", "cart.Construct"}));
+    EXPECT_EQ(cart->GetTransform().Children().size(), 2u);
+}
+
+// Starts a wait tied to its container's lifetime that would end long after the scene is gone.
+class Courier : public engine::di::IInitializable, public engine::di::IDisposable {
+public:
+    using Interfaces = std::tuple<IInitializable, IDisposable>;
+    using Inject = Dependencies<Journal, Container>;
+    Courier(std::shared_ptr<Journal> journal, std::shared_ptr<Container> container)
+        : m_journal(std::move(journal)), m_lifetime(container->LifetimeToken()) {}
+
+    void Initialize() override { m_delivery = Deliver(m_lifetime); }
+    void Dispose() override {
+        m_journal->Record(m_lifetime.IsCancellationRequested() ? "Courier.Dispose, lifetime over"
+                                                               : "Courier.Dispose, lifetime going on");
+    }
+    const engine::Task<>& Delivery() const { return m_delivery; }
+
+private:
+    engine::Task<> Deliver(engine::CancellationToken /*lifetime*/) {
+        co_await engine::WaitSeconds(60.0f);
+        m_journal->Record("Courier delivered");
+    }
+
+    std::shared_ptr<Journal> m_journal;
+    engine::CancellationToken m_lifetime;
+    engine::Task<> m_delivery;
+};
+
+TEST_F(ContextTest, WorkTiedToTheContainersLifetimeEndsQuietlyWhenTheSceneUnloads) {
+    engine::testing::LogCapture log;
+    AddScene("Main", [](Container& c) { c.BindInterfacesAndSelfTo<Courier>().AsSingle(); });
+    AddScene("Other", [](Container&) {});
+    app.Start();
+    const std::shared_ptr<Courier> courier = SceneContainer()->Resolve<Courier>();
+    app.RunFrame();
+    EXPECT_FALSE(courier->Delivery().IsCompleted());
+
+    app.Scenes().LoadScene("Other");
+    EXPECT_EQ(calls(), (Calls{"Courier.Dispose, lifetime over"}));
+    for (int frame = 0; frame < 3; ++frame) {
+        app.RunFrame();
+    }
+    EXPECT_TRUE(courier->Delivery().IsCanceled());
+    EXPECT_EQ(calls(), (Calls{"Courier.Dispose, lifetime over"}));
+    EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
 }
 
 }  // namespace

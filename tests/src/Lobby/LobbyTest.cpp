@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "Lobby/LobbyScene.h"
+#include "Lobby/Views/LobbyView.h"
 #include "Services/Analytics/Events/LobbyLoadedEvent.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "src/MainMenu/MenusTestApp.h"
 
@@ -32,6 +34,25 @@ TEST(LobbyTest, SendsLobbyLoadedOncePerLoadAndItsPlayButtonOpensTheMainMenu) {
     EXPECT_EQ(menus.ActiveSceneName(), "MainMenu");
     EXPECT_EQ(lobbyLoaded, 2);
     EXPECT_EQ(menus.logs.Count(engine::LogLevel::Error), 0);
+}
+
+// The scene's container only watches the view: once destroyed it is gone, and leaving the lobby
+// disposes the presenter and the view's binding without touching it.
+TEST(LobbyTest, ADestroyedViewIsLetGoAndTheLobbyStillClosesCleanly) {
+    menustest::MenusTestApp menus;
+    menus.app.Scenes().RegisterScene("Lobby", GRVN::Lobby::LobbyScene::Build);
+    menus.app.Scenes().RegisterScene("MainMenu", [](engine::Scene&) {});
+    menus.Start();
+    const auto view = menus.app.Scenes().ActiveScene()->FindComponent<GRVN::Lobby::Views::LobbyView>(true);
+    ASSERT_TRUE(view);
+    const std::weak_ptr<GRVN::Lobby::Views::LobbyView> watched = view.Weak();
+
+    menus.app.Scenes().Destroy(*view);
+    menus.Frames(1);
+    EXPECT_TRUE(watched.expired());
+    menus.app.Scenes().LoadScene("MainMenu");
+    EXPECT_EQ(menus.ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(menus.logs.Count(engine::LogLevel::Error), 0) << ::testing::PrintToString(menus.logs.Lines());
 }
 
 }  // namespace

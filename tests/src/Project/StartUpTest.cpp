@@ -63,7 +63,7 @@ TEST_F(StartUpTest, ProjectServicesInitialiseInBindingOrder) {
     ASSERT_TRUE(project);
     std::vector<std::type_index> order;
     for (const auto& initializable : project->ResolveAllLocal<engine::di::IInitializable>()) {
-        order.emplace_back(typeid(*initializable));
+        order.emplace_back(typeid(*initializable.Lock()));
     }
     using namespace GRVN::Services;
     const std::vector<std::type_index> expected = {

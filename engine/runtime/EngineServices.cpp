@@ -1,0 +1,29 @@
+#include "engine/runtime/EngineServices.h"
+
+#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/input/TouchInput.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Screen.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiEventRouter.h"
+
+namespace engine::runtime {
+
+EngineServices::EngineServices(Application& application, const EngineServicesOptions& options)
+    : m_screen(std::make_shared<platform::Screen>()),
+      m_touches(std::make_shared<input::TouchInput>(application)),
+      m_router(std::make_shared<ui::UiEventRouter>(application, *m_touches, *m_screen)),
+      m_tweens(std::make_shared<tween::TweenManager>(application)),
+      m_resources(std::make_shared<assets::Resources>(options.resourcesRoot)),
+      m_catalog(std::make_shared<assets::AssetCatalog>()),
+      m_addressables(std::make_shared<assets::Addressables>(m_catalog, application.GetScheduler().MainThread())),
+      m_settings(std::make_shared<storage::SettingsStore>(options.dataDirectory / SETTINGS_FILE_NAME)),
+      m_haptics(std::make_shared<platform::Haptics>()) {}
+
+EngineServices::~EngineServices() = default;
+
+}  // namespace engine::runtime

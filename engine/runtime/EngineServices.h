@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class Application;
+}
+namespace engine::assets {
+class Addressables;
+class AssetCatalog;
+class Resources;
+}  // namespace engine::assets
+namespace engine::input {
+class TouchInput;
+}
+namespace engine::platform {
+class Haptics;
+class Screen;
+}  // namespace engine::platform
+namespace engine::storage {
+class SettingsStore;
+}
+namespace engine::tween {
+class TweenManager;
+}
+namespace engine::ui {
+class UiEventRouter;
+}
+
+namespace engine::runtime {
+
+struct EngineServicesOptions {
+    // The packaged resources.
+    std::filesystem::path resourcesRoot;
+    // Where the stored settings live (SETTINGS_FILE_NAME inside it).
+    std::filesystem::path dataDirectory;
+};
+
+// The engine's services a game is built on, made together over one Application and owned here:
+// the screen, touches, the UI's event routing, tweens, packaged resources, the asset catalog
+// (empty: the game registers its assets), addressable assets over it, stored settings and
+// haptics. EngineServicesInstaller binds every one of them. Keep it until the containers that
+// bind it and the scenes that use it are gone, and drop it before the Application. A new engine
+// module adds its service here and its binding in the installer.
+class EngineServices {
+public:
+    static constexpr const char* SETTINGS_FILE_NAME = "settings.db";
+
+    EngineServices(Application& application, const EngineServicesOptions& options);
+    ~EngineServices();
+    EngineServices(const EngineServices&) = delete;
+    EngineServices& operator=(const EngineServices&) = delete;
+
+    const std::shared_ptr<platform::Screen>& Screen() const { return m_screen; }
+    const std::shared_ptr<input::TouchInput>& Touches() const { return m_touches; }
+    const std::shared_ptr<ui::UiEventRouter>& Router() const { return m_router; }
+    const std::shared_ptr<tween::TweenManager>& Tweens() const { return m_tweens; }
+    const std::shared_ptr<assets::Resources>& Resources() const { return m_resources; }
+    const std::shared_ptr<assets::AssetCatalog>& Catalog() const { return m_catalog; }
+    const std::shared_ptr<assets::Addressables>& Addressables() const { return m_addressables; }
+    const std::shared_ptr<storage::SettingsStore>& Settings() const { return m_settings; }
+    const std::shared_ptr<platform::Haptics>& Haptics() const { return m_haptics; }
+
+private:
+    // In the order they are made: each goes before those it was made over.
+    std::shared_ptr<platform::Screen> m_screen;
+    std::shared_ptr<input::TouchInput> m_touches;
+    std::shared_ptr<ui::UiEventRouter> m_router;
+    std::shared_ptr<tween::TweenManager> m_tweens;
+    std::shared_ptr<assets::Resources> m_resources;
+    std::shared_ptr<assets::AssetCatalog> m_catalog;
+    std::shared_ptr<assets::Addressables> m_addressables;
+    std::shared_ptr<storage::SettingsStore> m_settings;
+    std::shared_ptr<platform::Haptics> m_haptics;
+};
+
+}  // namespace engine::runtime

@@ -1,0 +1,32 @@
+#include "engine/runtime/EngineServicesInstaller.h"
+
+#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Resources.h"
+#include "engine/di/ConcreteBinder.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContractBinder.h"
+#include "engine/input/TouchInput.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Screen.h"
+#include "engine/runtime/EngineServices.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiEventRouter.h"
+
+namespace engine::runtime {
+
+void EngineServicesInstaller::InstallBindings(engine::di::Container& container) {
+    const EngineServices& services = *m_services;
+    container.Bind<platform::Screen>().FromInstance(services.Screen());
+    container.Bind<input::TouchInput>().FromInstance(services.Touches());
+    container.Bind<ui::UiEventRouter>().FromInstance(services.Router());
+    container.Bind<tween::TweenManager>().FromInstance(services.Tweens());
+    container.Bind<assets::Resources>().FromInstance(services.Resources());
+    container.Bind<assets::AssetCatalog>().FromInstance(services.Catalog());
+    container.Bind<assets::Addressables>().FromInstance(services.Addressables());
+    container.Bind<storage::ISettingsStore>().FromInstance(services.Settings());
+    container.Bind<platform::Haptics>().FromInstance(services.Haptics());
+}
+
+}  // namespace engine::runtime
