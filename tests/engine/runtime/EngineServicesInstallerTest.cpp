@@ -11,6 +11,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/di/Container.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Haptics.h"
