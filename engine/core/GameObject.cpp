@@ -12,6 +12,16 @@ GameObject::GameObject(Scene& scene, std::string name) : m_scene(&scene), m_name
 
 GameObject::~GameObject() = default;
 
+CancellationToken GameObject::GetCancellationToken() const {
+    if (!m_lifetime) {
+        m_lifetime = std::make_unique<CancellationSource>();
+        if (m_destroyRequested) {
+            m_lifetime->Cancel();
+        }
+    }
+    return m_lifetime->Token();
+}
+
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) {
         return;
