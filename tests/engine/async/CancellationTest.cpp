@@ -303,8 +303,8 @@ TEST_F(AsyncTest, CancellingWaitsBetweenAndDuringRunsTakesOutExactlyThoseTasks) 
 }
 
 // Waits, marks, runs `then`, and waits once more.
-Task<> WaitTwice(CancellationToken, std::function<SchedulerWait()> makeWait, std::function<void()> then,
-                 Trace& trace, std::string name, bool& localDestroyed) {
+Task<> WaitTwice(CancellationToken, std::function<SchedulerWait()> makeWait, std::function<void()> then, Trace& trace,
+                 std::string name, bool& localDestroyed) {
     const DestroyFlag local{&localDestroyed};
     co_await makeWait();
     trace.Mark(name);
@@ -340,24 +340,25 @@ TEST_F(AsyncTest, ACancellationFromInsideARunEndsTheTasksItReachesAtOnce) {
             later.Cancel();
         };
         int checks = 0;
+        const auto cancellingPredicate = [&] {
+            return engine::WaitUntil([&] {
+                if (++checks == 2) {  // the first check is the synchronous one
+                    cancelAll();
+                }
+                return false;
+            });
+        };
         const std::function<SchedulerWait()> middleWait =
-            c.fromPredicate ? std::function<SchedulerWait()>([&] {
-                return engine::WaitUntil([&] {
-                    if (++checks == 2) {
-                        cancelAll();
-                    }
-                    return false;
-                });
-            })
-                            : c.makeWait;
+            c.fromPredicate ? std::function<SchedulerWait()>(cancellingPredicate) : c.makeWait;
         const auto middleThen = [&] {
             cancelAll();
             EXPECT_FALSE(flags[1]) << "a running task ends at its next wait";
         };
-        Task<> first = WaitTwice(earlier.Token(), c.makeWait, [] {}, trace, "earlier", flags[0]);
+        const auto nothing = [] {};
+        Task<> first = WaitTwice(earlier.Token(), c.makeWait, nothing, trace, "earlier", flags[0]);
         Task<> second = WaitTwice(middle.Token(), middleWait, middleThen, trace, "middle", flags[1]);
-        Task<> third = WaitTwice(later.Token(), c.makeWait, [] {}, trace, "later", flags[2]);
-        Task<> bystander = WaitTwice({}, c.makeWait, [] {}, trace, "bystander", flags[3]);
+        Task<> third = WaitTwice(later.Token(), c.makeWait, nothing, trace, "later", flags[2]);
+        Task<> bystander = WaitTwice({}, c.makeWait, nothing, trace, "bystander", flags[3]);
         Step();
         std::vector<std::string> names;
         for (const std::string& line : trace.lines) {

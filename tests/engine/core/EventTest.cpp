@@ -1,5 +1,3 @@
-#include "engine/core/Event.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
 
 // Counts heap allocations made on this thread while a CountAllocations is alive. Under the
 // address sanitizer its allocator reports them through hooks; elsewhere the global operator new
@@ -33,7 +32,9 @@ void CountOne() {
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
                                                          void (*freeHook)(const volatile void*));
 namespace {
-void OnMalloc(const volatile void* /*pointer*/, std::size_t /*size*/) { CountOne(); }
+void OnMalloc(const volatile void* /*pointer*/, std::size_t /*size*/) {
+    CountOne();
+}
 void OnFree(const volatile void* /*pointer*/) {}
 [[maybe_unused]] const int HOOKS_INSTALLED = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree);
 }  // namespace
@@ -45,8 +46,12 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* pointer) noexcept { std::free(pointer); }
-void operator delete(void* pointer, std::size_t /*size*/) noexcept { std::free(pointer); }
+void operator delete(void* pointer) noexcept {
+    std::free(pointer);
+}
+void operator delete(void* pointer, std::size_t /*size*/) noexcept {
+    std::free(pointer);
+}
 #endif
 
 namespace {
@@ -134,7 +139,9 @@ TEST(EventTest, ChangesMadeDuringADispatch) {
                  f.event->Remove(f.a);
              }
          }},
-        {{"a adds listeners, growing the list", {"a", "b", "c"}, {"a", "b", "c", "x", "x", "x", "x", "x", "x", "x", "x"}},
+        {{"a adds listeners, growing the list",
+          {"a", "b", "c"},
+          {"a", "b", "c", "x", "x", "x", "x", "x", "x", "x", "x"}},
          [](Fixture& f, const std::string& who) {
              if (who == "a" && f.dispatches == 1) {
                  for (int i = 0; i < 8; ++i) {
