@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/async/Awaitables.h"
+#include "engine/async/CancellationSource.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
 #include "engine/core/SimulatedClock.h"
@@ -39,6 +40,15 @@ engine::Task<> LoopEveryFrame(int64_t& counter) {
     }
 }
 
+// As a component's member coroutine is: each wait registers on the token and unregisters when
+// resumed.
+engine::Task<> LoopEveryFrameTied(engine::CancellationToken, int64_t& counter) {
+    while (true) {
+        co_await engine::NextFrame();
+        ++counter;
+    }
+}
+
 void BM_IdleWaitsPerFrame(benchmark::State& state) {
     Frames frames;
     std::vector<engine::Task<>> tasks;
@@ -66,6 +76,22 @@ void BM_NextFrameResumesPerFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_NextFrameResumesPerFrame)->Arg(100)->Arg(1000);
+
+void BM_NextFrameResumesWithTokenPerFrame(benchmark::State& state) {
+    Frames frames;
+    int64_t counter = 0;
+    std::vector<engine::CancellationSource> owners(static_cast<size_t>(state.range(0)));
+    std::vector<engine::Task<>> tasks;
+    for (const engine::CancellationSource& owner : owners) {
+        tasks.push_back(LoopEveryFrameTied(owner.Token(), counter));
+    }
+    for (auto _ : state) {
+        frames.Run();
+    }
+    benchmark::DoNotOptimize(counter);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_NextFrameResumesWithTokenPerFrame)->Arg(100)->Arg(1000);
 
 void BM_RawCallbacksPerFrame(benchmark::State& state) {
     int64_t counter = 0;

@@ -1,6 +1,7 @@
 #include "engine/async/Scheduler.h"
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -40,18 +41,20 @@ private:
 Scheduler::Scheduler(const Time& time) : m_time(time) {}
 
 Scheduler::~Scheduler() {
-    // Ending a task may end its awaiters, whose destructors may start new waits here: repeat.
-    std::vector<detail::TaskPromiseBase*> ending;
-    while (!m_waits.empty() || !m_endOfFrame.empty()) {
-        ending.clear();
-        for (const Waiting& waiting : m_waits) {
-            ending.push_back(waiting.task);
-        }
-        ending.insert(ending.end(), m_endOfFrame.begin(), m_endOfFrame.end());
-        m_waits.clear();
-        m_endOfFrame.clear();
-        for (detail::TaskPromiseBase* task : ending) {
-            task->CancelSuspended();
+    // Ending a task may end its awaiters, whose destructors may start new waits here, or cancel
+    // tokens that take other entries out: pass over the lists until nothing waits.
+    while (m_waitingCount > 0) {
+        for (std::vector<Waiting>* list : {&m_waits, &m_due, &m_endOfFrame, &m_endOfFrameRunning}) {
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                const Waiting waiting = (*list)[i];
+                if (waiting.task == nullptr) {
+                    continue;
+                }
+                (*list)[i].task = nullptr;
+                waiting.wait->m_listed = SchedulerWait::Listed::None;
+                --m_waitingCount;
+                waiting.task->CancelSuspended();
+            }
         }
     }
     if (t_current == this) {
@@ -82,43 +85,76 @@ void Scheduler::RunDue() {
     const double scaledTime = m_time.TimeSinceStart();
     const double realTime = m_time.RealtimeSinceStartup();
 
-    // A predicate may start waits (appended past `count`) but cannot end a waiting task, so
-    // the entries are read by index and compacted in place.
+    // Read by index and compacted in place: a predicate may start waits (appended past `count`)
+    // and may cancel tasks, this one included, whose entries are then emptied where they lie.
+    // Each kept entry is written at or before the index being read, so an emptied entry at `i`
+    // is always this task's own.
     const std::size_t count = m_waits.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Waiting waiting = m_waits[i];
-        if (IsDue(waiting, frame, scaledTime, realTime)) {
-            m_due.push_back(waiting.task);
+        if (waiting.task == nullptr) {
+            continue;
+        }
+        const bool due = IsDue(i, frame, scaledTime, realTime);
+        if (m_waits[i].task == nullptr) {
+            continue;
+        }
+        if (due) {
+            waiting.wait->m_listed = SchedulerWait::Listed::Due;
+            waiting.wait->m_slot = m_due.size();
+            m_due.push_back(waiting);
         } else {
+            waiting.wait->m_slot = kept;
             m_waits[kept++] = waiting;
         }
     }
     m_waits.erase(m_waits.begin() + static_cast<std::ptrdiff_t>(kept),
                   m_waits.begin() + static_cast<std::ptrdiff_t>(count));
-
-    // Resumed tasks only append to m_waits; m_due is untouched until cleared.
-    for (detail::TaskPromiseBase* task : m_due) {
-        task->ResumeOrCancel();
+    for (std::size_t i = kept; i < m_waits.size(); ++i) {
+        if (m_waits[i].task != nullptr) {
+            m_waits[i].wait->m_slot = i;
+        }
     }
-    m_due.clear();
+
+    // Resumed tasks append to m_waits only; cancellations empty entries of m_due.
+    ResumeAll(m_due);
 }
 
 void Scheduler::RunEndOfFrame() {
     RunGuard guard(*this);
     // Waits started by these continuations go to m_endOfFrame: the next frame's.
     m_endOfFrameRunning.swap(m_endOfFrame);
-    for (detail::TaskPromiseBase* task : m_endOfFrameRunning) {
-        task->ResumeOrCancel();
+    for (const Waiting& waiting : m_endOfFrameRunning) {
+        if (waiting.task != nullptr) {
+            waiting.wait->m_listed = SchedulerWait::Listed::EndOfFrameRunning;
+        }
     }
-    m_endOfFrameRunning.clear();
+    ResumeAll(m_endOfFrameRunning);
+}
+
+void Scheduler::ResumeAll(std::vector<Waiting>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Waiting waiting = list[i];
+        if (waiting.task == nullptr) {
+            continue;
+        }
+        list[i].task = nullptr;
+        waiting.wait->m_listed = SchedulerWait::Listed::None;
+        --m_waitingCount;
+        waiting.task->ResumeOrCancel();
+    }
+    list.clear();
 }
 
 void Scheduler::Schedule(SchedulerWait& wait, detail::TaskPromiseBase& task) {
     wait.m_startFrame = m_time.FrameCount();
+    ++m_waitingCount;
     switch (wait.m_kind) {
         case WaitKind::EndOfFrame:
-            m_endOfFrame.push_back(&task);
+            wait.m_listed = SchedulerWait::Listed::EndOfFrame;
+            wait.m_slot = m_endOfFrame.size();
+            m_endOfFrame.push_back(Waiting{&task, &wait});
             return;
         case WaitKind::ScaledSeconds:
             wait.m_deadline = m_time.TimeSinceStart() + wait.m_seconds;
@@ -130,10 +166,36 @@ void Scheduler::Schedule(SchedulerWait& wait, detail::TaskPromiseBase& task) {
         case WaitKind::Predicate:
             break;
     }
+    wait.m_listed = SchedulerWait::Listed::Waits;
+    wait.m_slot = m_waits.size();
     m_waits.push_back(Waiting{&task, &wait});
 }
 
-bool Scheduler::IsDue(const Waiting& waiting, int64_t frame, double scaledTime, double realTime) const {
+void Scheduler::Remove(SchedulerWait& wait) noexcept {
+    std::vector<Waiting>* list = nullptr;
+    switch (wait.m_listed) {
+        case SchedulerWait::Listed::None:
+            return;
+        case SchedulerWait::Listed::Waits:
+            list = &m_waits;
+            break;
+        case SchedulerWait::Listed::Due:
+            list = &m_due;
+            break;
+        case SchedulerWait::Listed::EndOfFrame:
+            list = &m_endOfFrame;
+            break;
+        case SchedulerWait::Listed::EndOfFrameRunning:
+            list = &m_endOfFrameRunning;
+            break;
+    }
+    (*list)[wait.m_slot].task = nullptr;
+    wait.m_listed = SchedulerWait::Listed::None;
+    --m_waitingCount;
+}
+
+bool Scheduler::IsDue(std::size_t index, int64_t frame, double scaledTime, double realTime) {
+    const Waiting waiting = m_waits[index];
     if (waiting.task->IsCancellationRequested()) {
         return true;
     }
@@ -147,16 +209,31 @@ bool Scheduler::IsDue(const Waiting& waiting, int64_t frame, double scaledTime, 
         case WaitKind::RealSeconds:
             return laterFrame && realTime + DEADLINE_EPSILON >= wait.m_deadline;
         case WaitKind::Predicate:
-            try {
-                return wait.m_predicate();
-            } catch (...) {
-                wait.m_error = std::current_exception();
-                return true;
-            }
+            return CheckPredicate(index);
         case WaitKind::EndOfFrame:
             break;
     }
     return false;
+}
+
+bool Scheduler::CheckPredicate(std::size_t index) {
+    // The predicate lives in the waiting frame, which it may destroy by cancelling its own task:
+    // it is held here during the call (a move, which does not allocate) and handed back after
+    // if the task still waits.
+    std::function<bool()> predicate = std::move(m_waits[index].wait->m_predicate);
+    bool due = true;
+    std::exception_ptr error;
+    try {
+        due = predicate();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (m_waits[index].task != nullptr) {
+        SchedulerWait& wait = *m_waits[index].wait;
+        wait.m_predicate = std::move(predicate);
+        wait.m_error = std::move(error);
+    }
+    return due;
 }
 
 }  // namespace engine

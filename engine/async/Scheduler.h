@@ -20,10 +20,11 @@ class TaskPromiseBase;
 // continuations that are due" point and RunEndOfFrame() at the "end-of-frame waits" point.
 //
 // The waits find their scheduler through Current(): the thread's scheduler, set by a Scope
-// (each Run*/Drain call sets itself for its duration). A task whose token is cancelled ends
-// Canceled at the next RunDue (or RunEndOfFrame for an end-of-frame wait) instead of
-// resuming; its predicate is not checked again. Destroying the scheduler ends every task still
-// waiting on it Canceled; it must not be destroyed from inside one of its runs. Main thread only.
+// (each Run*/Drain call sets itself for its duration). A task whose token is cancelled while it
+// waits ends Canceled at that moment, its frame destroyed inside the Cancel call, even when that
+// call comes from a continuation or a predicate of a run in progress; it is taken off the lists
+// and its predicate is not checked again. Destroying the scheduler ends every task still waiting
+// on it Canceled; it must not be destroyed from inside one of its runs. Main thread only.
 class Scheduler {
 public:
     explicit Scheduler(const Time& time);
@@ -57,11 +58,12 @@ public:
     void RunEndOfFrame();
 
     // Tasks suspended on this scheduler's waits.
-    std::size_t WaitingCount() const { return m_waits.size() + m_endOfFrame.size(); }
+    std::size_t WaitingCount() const { return m_waitingCount; }
 
 private:
     friend class SchedulerWait;
 
+    // A null task marks an entry taken out by a cancellation; runs skip it and RunDue drops it.
     struct Waiting {
         detail::TaskPromiseBase* task;
         SchedulerWait* wait;
@@ -70,15 +72,23 @@ private:
     class RunGuard;
 
     void Schedule(SchedulerWait& wait, detail::TaskPromiseBase& task);
-    bool IsDue(const Waiting& waiting, int64_t frame, double scaledTime, double realTime) const;
+    // Takes a cancelled task's wait off its list; the entry stays, emptied, until the list is
+    // next compacted or cleared, so that a run in progress keeps its indices.
+    void Remove(SchedulerWait& wait) noexcept;
+    // Whether m_waits[index] is to resume now. A predicate may cancel tasks, this one included.
+    bool IsDue(std::size_t index, int64_t frame, double scaledTime, double realTime);
+    bool CheckPredicate(std::size_t index);
+    // Resumes (or ends) each task listed in `list`, in order; the list is cleared after.
+    void ResumeAll(std::vector<Waiting>& list);
 
     const Time& m_time;
     MainThreadQueue m_mainThread;
     // The vectors keep their capacity from frame to frame: steady waiting does not allocate.
     std::vector<Waiting> m_waits;
-    std::vector<detail::TaskPromiseBase*> m_due;
-    std::vector<detail::TaskPromiseBase*> m_endOfFrame;
-    std::vector<detail::TaskPromiseBase*> m_endOfFrameRunning;
+    std::vector<Waiting> m_due;
+    std::vector<Waiting> m_endOfFrame;
+    std::vector<Waiting> m_endOfFrameRunning;
+    std::size_t m_waitingCount = 0;
     bool m_running = false;
 };
 

@@ -18,6 +18,11 @@ bool SchedulerWait::await_ready() {
 
 void SchedulerWait::Suspend(detail::TaskPromiseBase& task) {
     m_scheduler->Schedule(*this, task);
+    task.WatchCancellation(*this);
+}
+
+void SchedulerWait::Release(detail::TaskPromiseBase& /*task*/) noexcept {
+    m_scheduler->Remove(*this);
 }
 
 void SchedulerWait::await_resume() {

@@ -26,12 +26,17 @@ class TaskCompletionSource;
 // engine::Log::Exception as "Unobserved task exception: <what>", once: when the task finishes
 // with no handle left and no awaiter, or else when its last handle is dropped unobserved.
 //
-// A task is tied to the tokens its arguments carry: each CancellationToken argument and each
+// A task is tied to the tokens its arguments carry: each CancellationToken argument, each
 // object argument offering `CancellationToken GetCancellationToken() const`, which for a member
-// coroutine includes the object itself. Once one is cancelled the task never runs its code
-// again: at its next resumption point it ends Canceled, its locals destroyed. A task awaiting
-// another task finds that point when the awaited task ends. The synchronous start is a call,
-// not a resumption: it runs even with a cancelled token. Cancellation is quiet: nothing is logged.
+// coroutine includes the object itself, and each engine::Ref argument to such an object (a
+// component, a game object). Once one is cancelled the task never runs its code again. While it
+// is suspended on an engine awaitable (a frame or time wait, another task, a completion source)
+// it ends Canceled inside the Cancel call, its locals destroyed there, before the object is
+// freed; the task it awaited runs on unobserved. Cancelled while running, it ends at its next
+// suspension. The synchronous start is a call, not a resumption: it runs even with a cancelled
+// token. A Ref argument already empty at the call is different, since the object the task works
+// on is gone: the task ends Canceled before any of its code runs. Cancellation is quiet: nothing
+// is logged.
 template <typename T = void>
 class Task {
 public:

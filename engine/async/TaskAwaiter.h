@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/async/ISuspension.h"
 #include "engine/async/TaskCore.h"
 #include "engine/async/TaskPromiseBase.h"
 
@@ -15,9 +16,10 @@ namespace engine::detail {
 // `co_await task` inside a task. A finished task does not suspend; a task that faulted
 // rethrows its fault here. Awaiting a canceled task ends the awaiting task Canceled as well,
 // without running any more of its code. MOVE_RESULT hands out the value by move (awaiting a
-// temporary Task); otherwise a reference into the awaited Task's value.
+// temporary Task); otherwise a reference into the awaited Task's value. While the awaiting task
+// waits, a cancellation of its own ends it at once; the awaited task runs on unobserved.
 template <typename T, bool MOVE_RESULT>
-class TaskAwaiter {
+class TaskAwaiter final : public ISuspension {
 public:
     explicit TaskAwaiter(std::shared_ptr<TaskCore<T>> core) : m_core(std::move(core)) {}
 
@@ -41,8 +43,11 @@ public:
             return true;
         }
         m_core->SetAwaiter(&promise);
+        promise.WatchCancellation(*this);
         return true;
     }
+
+    void Release(TaskPromiseBase& /*task*/) noexcept override { m_core->SetAwaiter(nullptr); }
 
     decltype(auto) await_resume() {
         if constexpr (std::is_void_v<T>) {

@@ -30,7 +30,8 @@ public:
     void SetCanceled() { m_status = TaskStatus::Canceled; }
 
     // The one coroutine suspended on this task. It is resumed when the task finishes, or ends
-    // canceled instead when this task was canceled or its own token asks so.
+    // canceled instead when this task was canceled or its own token asks so. An awaiter
+    // cancelled meanwhile takes itself off with null, and the task runs on unobserved.
     void SetAwaiter(TaskPromiseBase* awaiter) { m_awaiter = awaiter; }
 
     // Called once after the final state is recorded and the frame is gone. The caller keeps

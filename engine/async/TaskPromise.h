@@ -35,7 +35,17 @@ public:
         return Task<T>(std::static_pointer_cast<TaskCore<T>>(m_core));
     }
 
-    std::suspend_never initial_suspend() noexcept { return {}; }
+    // Runs the body at once, unless a Ref argument was already empty: then the task ends
+    // Canceled here, before any of its code runs.
+    struct InitialAwaiter {
+        bool run;
+        bool await_ready() const noexcept { return run; }
+        void await_suspend(std::coroutine_handle<TaskPromise<T>> handle) noexcept {
+            handle.promise().CancelSuspended();
+        }
+        void await_resume() const noexcept {}
+    };
+    InitialAwaiter initial_suspend() const noexcept { return InitialAwaiter{!this->StartsCanceled()}; }
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }

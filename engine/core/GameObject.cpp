@@ -20,6 +20,16 @@ GameObject::~GameObject() {
     }
 }
 
+CancellationToken GameObject::GetCancellationToken() const {
+    if (!m_lifetime) {
+        m_lifetime = std::make_unique<CancellationSource>();
+        if (m_destroyRequested) {
+            m_lifetime->Cancel();
+        }
+    }
+    return m_lifetime->Token();
+}
+
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) {
         return;

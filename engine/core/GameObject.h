@@ -45,6 +45,9 @@ public:
     Scene& GetScene() const { return *m_scene; }
     bool IsDestroyed() const { return m_destroyRequested; }
     Ref<GameObject> GetRef() { return Ref<GameObject>(weak_from_this()); }
+    // Cancelled when the object is destroyed (before its components' OnDestroy): a coroutine
+    // taking a Ref<GameObject> to it ends there and never resumes once it is gone.
+    CancellationToken GetCancellationToken() const;
 
     // Adds a component; its Awake and OnEnable run at once when the object is active.
     template <typename T, typename... Args>
@@ -175,6 +178,8 @@ private:
     Transform m_transform;
     std::vector<std::shared_ptr<Component>> m_components;
     mutable std::vector<CachedComponent> m_componentCache;
+    // Made on first request; most objects never have a coroutine tied to them.
+    mutable std::unique_ptr<CancellationSource> m_lifetime;
 };
 
 }  // namespace engine

@@ -302,6 +302,9 @@ void SceneManager::MarkDestroyed(GameObject& object) {
     // Flagged first so that a hook destroying the same object again does nothing.
     object.m_destroyRequested = true;
     m_releasePending = true;
+    if (object.m_lifetime) {
+        object.m_lifetime->Cancel();
+    }
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         ComponentLifecycle::Destroy(*object.m_components[i]);
     }

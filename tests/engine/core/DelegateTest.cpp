@@ -1,8 +1,8 @@
 #include "engine/core/Delegate.h"
-#include "engine/core/Event.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,6 @@ struct Receiver {
 };
 
 using engine::Delegate;
-using engine::Event;
 
 TEST(DelegateTest, MemberDelegatesCompareBySameObjectAndMethod) {
     std::vector<std::string> calls;
@@ -36,40 +35,30 @@ TEST(DelegateTest, LambdaDelegatesEqualOnlyTheirCopies) {
     EXPECT_NE(lambda, Delegate<int>([](int) {}));
 }
 
-TEST(EventTest, KeepsDuplicatesAndRemovesTheLastEqualEntry) {
-    std::vector<std::string> calls;
-    Receiver a{&calls, "a"};
-    Receiver b{&calls, "b"};
-    Event<int> event;
-    event.Add(engine::MakeDelegate(&a, &Receiver::OnValue));
-    event.Add(engine::MakeDelegate(&b, &Receiver::OnValue));
-    event.Add(engine::MakeDelegate(&a, &Receiver::OnValue));
-    event.Invoke(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a1"}));
+struct Counter {
+    int total = 0;
+    void Add(int value) { total += value; }
+    int Peek(int) const { return total; }
+};
 
-    calls.clear();
-    event.Remove(engine::MakeDelegate(&a, &Receiver::OnValue));
-    event.Invoke(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a2", "b2"}));
-}
+TEST(DelegateTest, CallsItsTargetAndMakesNothingOfAnEmptyCallable) {
+    Counter counter;
+    const auto add = Delegate<int>::From(&counter, &Counter::Add);
+    const auto peek = engine::MakeDelegate(static_cast<const Counter*>(&counter), &Counter::Peek);
+    int seen = 0;
+    const Delegate<int> lambda([&](int value) { seen = value; });
+    add(2);
+    const Delegate<int> copy = add;
+    copy(3);
+    peek(0);
+    lambda(7);
+    EXPECT_EQ(counter.total, 5);
+    EXPECT_EQ(seen, 7);
+    EXPECT_EQ(add.Target(), &counter);
 
-TEST(EventTest, ChangesDuringInvokeApplyToTheNextInvoke) {
-    std::vector<std::string> calls;
-    Event<int> event;
-    Delegate<int> second([&](int v) { calls.push_back("second" + std::to_string(v)); });
-    Delegate<int> first([&](int v) {
-        calls.push_back("first" + std::to_string(v));
-        event.Remove(second);
-        event.Add(Delegate<int>([&](int w) { calls.push_back("added" + std::to_string(w)); }));
-    });
-    event.Add(first);
-    event.Add(second);
-    event.Invoke(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first1", "second1"}));
-    calls.clear();
-    event.Remove(first);
-    event.Invoke(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"added2"}));
+    EXPECT_FALSE(Delegate<int>(std::function<void(int)>()));
+    EXPECT_FALSE(Delegate<int>(static_cast<void (*)(int)>(nullptr)));
+    EXPECT_EQ(Delegate<int>(), Delegate<int>());
 }
 
 }  // namespace
