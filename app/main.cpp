@@ -1,6 +1,8 @@
 // The game's executable: a window on the real clock where there is a display, otherwise
 // (or with --headless) the frame loop on the simulated clock.
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -9,8 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "Project/GameRuntime.h"
 #include "engine/core/Application.h"
@@ -160,7 +160,8 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
     game.Start();
     const int64_t frames = application.Run(options.frames.value_or(-1));
     window->SetMouseTouches(nullptr);
-    engine::Log::Info(fmt::format("Window closed after {} frames, active scene {}", frames, ActiveSceneName(application)));
+    engine::Log::Info(
+        fmt::format("Window closed after {} frames, active scene {}", frames, ActiveSceneName(application)));
     return 0;
 }
 

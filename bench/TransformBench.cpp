@@ -1,18 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <memory>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/core/SimulatedClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SimulatedClock.h"
 
 namespace {
 

@@ -40,9 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     auto bus = std::make_shared<QModules::EventsManager::EventBus>();
-    auto loader = std::make_shared<Configs::LocalConfigService>(std::make_shared<const engine::assets::Resources>(ContentRoot()));
+    auto loader =
+        std::make_shared<Configs::LocalConfigService>(std::make_shared<const engine::assets::Resources>(ContentRoot()));
     auto config = std::make_shared<Configs::Config>(bus, loader, loader);
-    auto levels = std::make_shared<Levels::LevelsConfigService>(config, bus, [] { return std::string("CMMapForTeams"); });
+    auto levels =
+        std::make_shared<Levels::LevelsConfigService>(config, bus, [] { return std::string("CMMapForTeams"); });
     auto weapons = std::make_shared<Weapons::WeaponsConfigService>(config, bus);
     auto teamDeathMatch = std::make_shared<GameModes::TeamDeathMatch::TeamDeathMatchConfigService>(config, bus, levels);
     auto chasingMoney =

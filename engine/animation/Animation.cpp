@@ -1,8 +1,8 @@
 #include "engine/animation/Animation.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -19,7 +19,9 @@ Application::Application(std::unique_ptr<Clock> clock, uint32_t randomSeed)
       m_schedulerScope(m_scheduler),
       m_scenes(*this) {}
 
-Application::~Application() { m_scenes.UnloadAll(); }
+Application::~Application() {
+    m_scenes.UnloadAll();
+}
 
 void Application::AddPhaseCallback(FramePhase phase, Delegate<> callback) {
     m_phaseCallbacks[static_cast<std::size_t>(phase)].Add(std::move(callback));
@@ -37,9 +39,13 @@ void Application::Start() {
     m_scenes.LoadScene(m_scenes.SceneNameAt(0));
 }
 
-void Application::RunPhase(FramePhase phase) { m_phaseCallbacks[static_cast<std::size_t>(phase)].Invoke(); }
+void Application::RunPhase(FramePhase phase) {
+    m_phaseCallbacks[static_cast<std::size_t>(phase)].Invoke();
+}
 
-void Application::RunStarts() { m_frameHooks.ForEach(List::PendingStart, ComponentLifecycle::StartIfDue); }
+void Application::RunStarts() {
+    m_frameHooks.ForEach(List::PendingStart, ComponentLifecycle::StartIfDue);
+}
 
 void Application::RunFixedSteps() {
     int32_t step = 0;
@@ -91,7 +97,9 @@ int64_t Application::Run(int64_t maxFrames) {
     return frames;
 }
 
-void Application::Quit() { m_quitRequested = true; }
+void Application::Quit() {
+    m_quitRequested = true;
+}
 
 void Application::NotifyQuit() {
     if (m_quitNotified) {

@@ -8,10 +8,18 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return m_gameObject->GetTransform(); }
-Scene& Component::GetScene() const { return m_gameObject->GetScene(); }
-Application& Component::App() const { return m_gameObject->GetScene().App(); }
-const Time& Component::GetTime() const { return App().GetTime(); }
+Transform& Component::GetTransform() const {
+    return m_gameObject->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return m_gameObject->GetScene();
+}
+Application& Component::App() const {
+    return m_gameObject->GetScene().App();
+}
+const Time& Component::GetTime() const {
+    return App().GetTime();
+}
 
 CancellationToken Component::GetCancellationToken() const {
     if (!m_lifetime) {
@@ -37,8 +45,14 @@ void Component::RefreshEnabledState() {
     ComponentLifecycle::Refresh(*this);
 }
 
-void Component::Update() { ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::Update); }
-void Component::LateUpdate() { ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::LateUpdate); }
-void Component::FixedUpdate() { ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::FixedUpdate); }
+void Component::Update() {
+    ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::Update);
+}
+void Component::LateUpdate() {
+    ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::LateUpdate);
+}
+void Component::FixedUpdate() {
+    ComponentLifecycle::LeaveHook(*this, FrameHookLists::List::FixedUpdate);
+}
 
 }  // namespace engine

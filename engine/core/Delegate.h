@@ -27,8 +27,8 @@ public:
     Delegate() = default;
 
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_v<std::decay_t<F>&, Args...>)
-    Delegate(F&& function) {  // NOLINT(google-explicit-constructor): lambdas convert implicitly
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_v<std::decay_t<F>&, Args...>)
+        Delegate(F&& function) {  // NOLINT(google-explicit-constructor): lambdas convert implicitly
         using Callable = std::decay_t<F>;
         if constexpr (std::is_pointer_v<Callable> || IsStdFunction<Callable>::value) {
             if (!function) {
@@ -66,8 +66,7 @@ public:
         if (m_methodType == nullptr || other.m_methodType == nullptr) {
             return m_methodType == other.m_methodType && !m_invoke && !other.m_invoke;
         }
-        return m_target == other.m_target && *m_methodType == *other.m_methodType &&
-               m_method == other.m_method;
+        return m_target == other.m_target && *m_methodType == *other.m_methodType && m_method == other.m_method;
     }
 
     std::size_t Hash() const {

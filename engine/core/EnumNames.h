@@ -28,7 +28,9 @@ template <typename E>
 EnumEntry(E, const char*) -> EnumEntry<E>;
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumEntries(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumEntries(e);
+};
 
 template <NamedEnum E>
 constexpr auto EnumTable() {

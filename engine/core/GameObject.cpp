@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/Log.h"
@@ -151,9 +151,13 @@ void GameObject::OnParentChanged() {
     RefreshActivation();
 }
 
-std::size_t GameObject::RootIndex() const { return m_scene->RootIndexOf(*this); }
+std::size_t GameObject::RootIndex() const {
+    return m_scene->RootIndexOf(*this);
+}
 
-void GameObject::SetRootIndex(std::size_t index) { m_scene->SetRootIndex(*this, index); }
+void GameObject::SetRootIndex(std::size_t index) {
+    m_scene->SetRootIndex(*this, index);
+}
 
 void GameObject::RemoveDestroyedComponents() {
     const std::size_t removed = std::erase_if(m_components, [](const auto& component) {

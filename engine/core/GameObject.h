@@ -51,8 +51,7 @@ public:
 
     // Adds a component; its Awake and OnEnable run at once when the object is active.
     template <typename T, typename... Args>
-        requires std::is_base_of_v<Component, T>
-    Ref<T> AddComponent(Args&&... args) {
+    requires std::is_base_of_v<Component, T> Ref<T> AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         Ref<T> ref(component);
         Attach(component);

@@ -31,7 +31,9 @@ int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
     return static_cast<int32_t>(static_cast<int64_t>(minInclusive) + Below(span));
 }
 
-float Random::Value() { return static_cast<float>(Next24()) / MAX_24_BITS; }
+float Random::Value() {
+    return static_cast<float>(Next24()) / MAX_24_BITS;
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     if (!(maxInclusive > minInclusive)) {

@@ -10,7 +10,9 @@ void RealClock::AdvanceFrame() {
     m_now = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
 }
 
-Clock::UtcTime RealClock::UtcNow() const { return AddSeconds(m_utcStart, m_now); }
+Clock::UtcTime RealClock::UtcNow() const {
+    return AddSeconds(m_utcStart, m_now);
+}
 
 void RealClock::WaitForFrameEnd(double frameSeconds) {
     const auto frameEnd = m_start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(

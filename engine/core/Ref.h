@@ -16,8 +16,7 @@ public:
     explicit Ref(std::weak_ptr<T> pointer) : m_pointer(std::move(pointer)) {}
 
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
         : m_pointer(other.Weak()) {}
 
     // The object, or null once destroyed. The pointer is valid until the end of the frame.

@@ -1,8 +1,8 @@
 #include "engine/core/Scene.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -41,7 +41,9 @@ Scene::~Scene() {
     }
 }
 
-Application& Scene::App() const { return m_manager.App(); }
+Application& Scene::App() const {
+    return m_manager.App();
+}
 
 Ref<GameObject> Scene::CreateGameObject(std::string name, Transform* parent) {
     const Scene& target = parent ? parent->GetGameObject().GetScene() : *this;
@@ -113,7 +115,9 @@ void Scene::AddRoot(GameObject& object) {
     }
 }
 
-void Scene::RemoveRoot(GameObject& object) { m_roots.erase(std::remove(m_roots.begin(), m_roots.end(), &object), m_roots.end()); }
+void Scene::RemoveRoot(GameObject& object) {
+    m_roots.erase(std::remove(m_roots.begin(), m_roots.end(), &object), m_roots.end());
+}
 
 std::size_t Scene::RootIndexOf(const GameObject& object) const {
     return static_cast<std::size_t>(std::find(m_roots.begin(), m_roots.end(), &object) - m_roots.begin());
@@ -125,7 +129,8 @@ void Scene::SetRootIndex(GameObject& object, std::size_t index) {
 }
 
 void Scene::MoveHierarchyTo(GameObject& object, Scene& target) {
-    auto found = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& held) { return held.get() == &object; });
+    auto found =
+        std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& held) { return held.get() == &object; });
     if (found == m_objects.end()) {
         return;
     }

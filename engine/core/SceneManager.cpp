@@ -1,8 +1,8 @@
 #include "engine/core/SceneManager.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Application.h"
 #include "engine/core/ComponentLifecycle.h"
@@ -13,12 +13,13 @@
 namespace engine {
 
 SceneManager::SceneManager(Application& application)
-    : m_application(application),
-      m_persistentScene(std::make_unique<Scene>(*this, PERSISTENT_SCENE_NAME, -1)) {
+    : m_application(application), m_persistentScene(std::make_unique<Scene>(*this, PERSISTENT_SCENE_NAME, -1)) {
     m_persistentScene->FinishLoading();
 }
 
-SceneManager::~SceneManager() { UnloadAll(); }
+SceneManager::~SceneManager() {
+    UnloadAll();
+}
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
     m_buildList.push_back({std::move(name), std::move(builder)});
@@ -71,10 +72,10 @@ void SceneManager::AdvanceAsyncLoads() {
         }
         ++load.framesLoaded;
         // The last step lands on the ready value exactly, so "loaded, waiting" can be tested with ==.
-        load.request.operation->SetProgress(
-            load.framesLoaded == ASYNC_LOAD_FRAMES
-                ? ASYNC_LOAD_READY_PROGRESS
-                : ASYNC_LOAD_READY_PROGRESS * static_cast<float>(load.framesLoaded) / ASYNC_LOAD_FRAMES);
+        load.request.operation->SetProgress(load.framesLoaded == ASYNC_LOAD_FRAMES
+                                                ? ASYNC_LOAD_READY_PROGRESS
+                                                : ASYNC_LOAD_READY_PROGRESS * static_cast<float>(load.framesLoaded) /
+                                                      ASYNC_LOAD_FRAMES);
         if (kept != i) {
             m_asyncLoads[kept] = std::move(load);
         }
@@ -138,7 +139,8 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
 }
 
 void SceneManager::Destroy(GameObject& object) {
-    if (object.IsDestroyed() || std::find(m_destroyQueue.begin(), m_destroyQueue.end(), &object) != m_destroyQueue.end()) {
+    if (object.IsDestroyed() ||
+        std::find(m_destroyQueue.begin(), m_destroyQueue.end(), &object) != m_destroyQueue.end()) {
         return;
     }
     m_destroyQueue.push_back(&object);
@@ -146,9 +148,8 @@ void SceneManager::Destroy(GameObject& object) {
 }
 
 void SceneManager::Destroy(Component& component) {
-    if (component.IsDestroyed() ||
-        std::find(m_componentDestroyQueue.begin(), m_componentDestroyQueue.end(), &component) !=
-            m_componentDestroyQueue.end()) {
+    if (component.IsDestroyed() || std::find(m_componentDestroyQueue.begin(), m_componentDestroyQueue.end(),
+                                             &component) != m_componentDestroyQueue.end()) {
         return;
     }
     m_componentDestroyQueue.push_back(&component);

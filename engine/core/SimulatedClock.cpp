@@ -7,7 +7,9 @@ namespace engine {
 SimulatedClock::SimulatedClock(double frameSeconds, UtcTime utcStart)
     : m_frameSeconds(frameSeconds), m_utcStart(utcStart) {}
 
-Clock::UtcTime SimulatedClock::UtcNow() const { return AddSeconds(m_utcStart, m_now); }
+Clock::UtcTime SimulatedClock::UtcNow() const {
+    return AddSeconds(m_utcStart, m_now);
+}
 
 Clock::UtcTime SimulatedClock::DefaultUtcStart() {
     using namespace std::chrono;

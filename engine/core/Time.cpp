@@ -7,7 +7,9 @@
 
 namespace engine {
 
-double Time::RealtimeSinceStartup() const { return m_clock.RealtimeSinceStartup(); }
+double Time::RealtimeSinceStartup() const {
+    return m_clock.RealtimeSinceStartup();
+}
 
 void Time::BeginFrame() {
     const double now = m_clock.RealtimeSinceStartup();

@@ -115,9 +115,15 @@ glm::vec3 Transform::LossyScale() const {
     return m_lossyScale;
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * math::FORWARD; }
-glm::vec3 Transform::Right() const { return Rotation() * math::RIGHT; }
-glm::vec3 Transform::Up() const { return Rotation() * math::UP; }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * math::FORWARD;
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * math::RIGHT;
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * math::UP;
+}
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     SetRotation(math::LookRotation(target - Position(), worldUp));
@@ -205,7 +211,9 @@ void Transform::SetSiblingIndex(std::size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<std::size_t>(-1));
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* node = this; node; node = node->m_parent) {

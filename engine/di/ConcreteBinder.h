@@ -48,8 +48,7 @@ public:
 
     // Constructor arguments after the Inject dependencies; copies are kept for every instance.
     template <typename... Args>
-        requires(!SOURCE_FIXED)
-    ConcreteBinder<T, true> WithArguments(Args&&... args) {
+    requires(!SOURCE_FIXED) ConcreteBinder<T, true> WithArguments(Args&&... args) {
         static_assert(!std::is_base_of_v<Component, T>,
                       "a component's constructor arguments go to FromNewComponentOnNewGameObject");
         static_assert(detail::CONSTRUCTIBLE<T, const std::decay_t<Args>&...>,
@@ -64,9 +63,7 @@ public:
 
     // This object; it is not injected (queue it with QueueForInject for that). A component is
     // only watched from here on, the handle given up by the binding.
-    ConcreteBinder<T, true> FromInstance(std::shared_ptr<T> instance)
-        requires(!SOURCE_FIXED)
-    {
+    ConcreteBinder<T, true> FromInstance(std::shared_ptr<T> instance) requires(!SOURCE_FIXED) {
         if (!instance) {
             Log::Error("'" + m_binding.concreteName + "' was bound to a null instance");
         }
@@ -83,9 +80,7 @@ public:
 
     // Runs `method` with the container that holds the binding for every instance it makes. A
     // component it returns is only watched, as with every component source.
-    ConcreteBinder<T, true> FromMethod(std::function<std::shared_ptr<T>(Container&)> method)
-        requires(!SOURCE_FIXED)
-    {
+    ConcreteBinder<T, true> FromMethod(std::function<std::shared_ptr<T>(Container&)> method) requires(!SOURCE_FIXED) {
         m_binding.create = [method = std::move(method)](Container& owner) -> std::shared_ptr<void> {
             return method(owner);
         };
@@ -94,9 +89,8 @@ public:
 
     // The first T in the container's hierarchy, depth first in root order; objects inactive
     // by their own flag or a parent's count only with includeInactive. None found is an error.
-    ConcreteBinder<T, true> FromComponentInHierarchy(bool includeInactive = true)
-        requires(!SOURCE_FIXED && std::is_base_of_v<Component, T>)
-    {
+    ConcreteBinder<T, true> FromComponentInHierarchy(bool includeInactive = true) requires(
+        !SOURCE_FIXED && std::is_base_of_v<Component, T>) {
         m_binding.create = [includeInactive](Container& owner) -> std::shared_ptr<void> {
             const Ref<Component> found = owner.FindComponentInHierarchy(
                 [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
@@ -109,8 +103,8 @@ public:
     // A new object named after T (see Container::SetHierarchy for where) with a new T built
     // from `args`; the component is injected before the object is activated, so before Awake.
     template <typename... Args>
-        requires(!SOURCE_FIXED && std::is_base_of_v<Component, T>)
-    ConcreteBinder<T, true> FromNewComponentOnNewGameObject(Args&&... args) {
+    requires(!SOURCE_FIXED &&
+             std::is_base_of_v<Component, T>) ConcreteBinder<T, true> FromNewComponentOnNewGameObject(Args&&... args) {
         static_assert(!std::is_abstract_v<T>, "FromNewComponentOnNewGameObject needs a concrete component");
         static_assert(std::is_constructible_v<T, const std::decay_t<Args>&...>,
                       "the component's constructor takes these arguments");

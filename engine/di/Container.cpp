@@ -40,7 +40,9 @@ std::shared_ptr<Container> Container::Create(std::shared_ptr<Container> parent) 
 Container::Container(PrivateTag, std::shared_ptr<Container> parent) : m_parent(std::move(parent)) {}
 
 // A container dropped without its context (one made in code) still ends its lifetime.
-Container::~Container() { m_lifetime.Cancel(); }
+Container::~Container() {
+    m_lifetime.Cancel();
+}
 
 Binding& Container::AddBinding(std::string concreteName, std::vector<Binding::Contract> contracts) {
     auto binding = std::make_unique<Binding>();
@@ -128,8 +130,8 @@ Container::Produced Container::ProduceConcrete(Binding& binding) {
     if (binding.componentMade) {
         std::shared_ptr<void> component = binding.component.lock();
         if (!component || binding.asComponent(component)->IsDestroyed()) {
-            Log::Error(fmt::format("'{}' couldn't be handed out because its component was destroyed",
-                                   binding.concreteName));
+            Log::Error(
+                fmt::format("'{}' couldn't be handed out because its component was destroyed", binding.concreteName));
             return {};
         }
         return {std::move(component), true};
@@ -306,7 +308,9 @@ void Container::SetHierarchy(GameObject& root) {
     m_root = root.GetRef();
 }
 
-void Container::EndLifetime() { m_lifetime.Cancel(); }
+void Container::EndLifetime() {
+    m_lifetime.Cancel();
+}
 
 void Container::Release() {
     EndLifetime();

@@ -327,11 +327,9 @@ std::shared_ptr<T> Container::Instantiate(Args&&... args) {
                   "the constructor takes the Inject dependencies, in order (std::shared_ptr<D>, or engine::Ref<D> "
                   "for a component), then the extra arguments");
     std::shared_ptr<T> made;
-    const bool resolved = CallWithDependencies(std::type_identity<typename detail::InjectOf<T>::Type>{}, typeid(T),
-                                               [&](auto&... dependencies) {
-                                                   made = std::make_shared<T>(dependencies...,
-                                                                              std::forward<Args>(args)...);
-                                               });
+    const bool resolved = CallWithDependencies(
+        std::type_identity<typename detail::InjectOf<T>::Type>{}, typeid(T),
+        [&](auto&... dependencies) { made = std::make_shared<T>(dependencies..., std::forward<Args>(args)...); });
     if (!resolved) {
         return nullptr;
     }

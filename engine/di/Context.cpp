@@ -6,7 +6,9 @@
 
 namespace engine::di {
 
-Context::~Context() { Dispose(); }
+Context::~Context() {
+    Dispose();
+}
 
 void Context::AddInstaller(std::shared_ptr<Installer> installer) {
     if (installer) {
@@ -14,7 +16,9 @@ void Context::AddInstaller(std::shared_ptr<Installer> installer) {
     }
 }
 
-void Context::OnDestroy() { Dispose(); }
+void Context::OnDestroy() {
+    Dispose();
+}
 
 void Context::Run(std::shared_ptr<Container> parent) {
     if (m_ran || m_disposed) {

@@ -127,7 +127,9 @@ struct InjectOf {
 };
 
 template <typename T>
-    requires requires { typename T::Inject; }
+requires requires {
+    typename T::Inject;
+}
 struct InjectOf<T> {
     using Type = typename T::Inject;
 };
@@ -138,7 +140,9 @@ struct InterfacesOf {
 };
 
 template <typename T>
-    requires requires { typename T::Interfaces; }
+requires requires {
+    typename T::Interfaces;
+}
 struct InterfacesOf<T> {
     using Type = typename T::Interfaces;
 };

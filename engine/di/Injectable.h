@@ -58,10 +58,14 @@ template <typename T>
 struct ConstructProbeOf : T, ConstructProbe {};
 
 template <typename T>
-inline constexpr bool HAS_ANY_CONSTRUCT = !std::is_final_v<T> && !requires { &ConstructProbeOf<T>::Construct; };
+inline constexpr bool HAS_ANY_CONSTRUCT = !std::is_final_v<T> && !requires {
+    &ConstructProbeOf<T>::Construct;
+};
 
 template <typename T>
-inline constexpr bool HAS_USABLE_CONSTRUCT = requires { &T::Construct; };
+inline constexpr bool HAS_USABLE_CONSTRUCT = requires {
+    &T::Construct;
+};
 
 }  // namespace detail
 

@@ -26,6 +26,8 @@ void ProjectContext::PrepareContainer(Container& container) {
     container.Bind<TemplateRegistry>().FromInstance(Unowned(application.Templates()));
 }
 
-void ProjectContext::InjectHierarchy(Container& container) { container.InjectGameObject(GetGameObject()); }
+void ProjectContext::InjectHierarchy(Container& container) {
+    container.InjectGameObject(GetGameObject());
+}
 
 }  // namespace engine::di

@@ -4,8 +4,12 @@
 
 namespace engine::di {
 
-void SceneContext::PrepareContainer(Container& container) { container.SetHierarchy(GetScene()); }
+void SceneContext::PrepareContainer(Container& container) {
+    container.SetHierarchy(GetScene());
+}
 
-void SceneContext::InjectHierarchy(Container& container) { container.InjectScene(GetScene()); }
+void SceneContext::InjectHierarchy(Container& container) {
+    container.InjectScene(GetScene());
+}
 
 }  // namespace engine::di

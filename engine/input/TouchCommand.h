@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/core/EnumNames.h"
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::size_t EXPECTED_FINGERS = 10;
 
-bool IsOver(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+bool IsOver(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
 
 }  // namespace
 
@@ -41,9 +43,13 @@ void TouchInput::Move(int32_t fingerId, const glm::vec2& position) {
     m_reports.push_back({ReportKind::Move, fingerId, position});
 }
 
-void TouchInput::Release(int32_t fingerId) { m_reports.push_back({ReportKind::Release, fingerId, {}}); }
+void TouchInput::Release(int32_t fingerId) {
+    m_reports.push_back({ReportKind::Release, fingerId, {}});
+}
 
-void TouchInput::Cancel(int32_t fingerId) { m_reports.push_back({ReportKind::Cancel, fingerId, {}}); }
+void TouchInput::Cancel(int32_t fingerId) {
+    m_reports.push_back({ReportKind::Cancel, fingerId, {}});
+}
 
 void TouchInput::OnInput() {
     Age();

@@ -1,12 +1,12 @@
 #include "engine/input/TouchScript.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/input/TouchInput.h"

@@ -51,7 +51,7 @@ public:
 
     // Conversions are implicit so that values read like JSON literals in code.
     Value(std::nullptr_t) : Value() {}  // NOLINT(google-explicit-constructor)
-    Value(bool value);        // NOLINT(google-explicit-constructor)
+    Value(bool value);                  // NOLINT(google-explicit-constructor)
     template <std::integral T>
     requires(!std::same_as<T, bool>) Value(T value) : Value() {  // NOLINT(google-explicit-constructor)
         if constexpr (std::is_signed_v<T>) {

@@ -11,7 +11,9 @@ bool Bounds::Contains(const glm::vec3& point) const {
     return glm::all(glm::greaterThanEqual(point, Min())) && glm::all(glm::lessThanEqual(point, Max()));
 }
 
-void Bounds::Encapsulate(const glm::vec3& point) { SetMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
+void Bounds::Encapsulate(const glm::vec3& point) {
+    SetMinMax(glm::min(Min(), point), glm::max(Max(), point));
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     Encapsulate(other.Min());
@@ -22,7 +24,9 @@ bool Bounds::Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(Min(), other.Max())) && glm::all(glm::greaterThanEqual(Max(), other.Min()));
 }
 
-glm::vec3 Bounds::ClosestPoint(const glm::vec3& point) const { return glm::clamp(point, Min(), Max()); }
+glm::vec3 Bounds::ClosestPoint(const glm::vec3& point) const {
+    return glm::clamp(point, Min(), Max());
+}
 
 float Bounds::SqrDistance(const glm::vec3& point) const {
     const glm::vec3 offset = point - ClosestPoint(point);

@@ -60,6 +60,8 @@ float SignedAngle(const glm::vec3& from, const glm::vec3& to, const glm::vec3& a
     return angle * sign;
 }
 
-glm::quat YawRotation(float degrees) { return glm::angleAxis(glm::radians(degrees), UP); }
+glm::quat YawRotation(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), UP);
+}
 
 }  // namespace engine::math

@@ -2,7 +2,9 @@
 
 namespace engine::math {
 
-Ray::Ray(const glm::vec3& origin, const glm::vec3& direction) : m_origin(origin) { SetDirection(direction); }
+Ray::Ray(const glm::vec3& origin, const glm::vec3& direction) : m_origin(origin) {
+    SetDirection(direction);
+}
 
 void Ray::SetDirection(const glm::vec3& direction) {
     const float length = glm::length(direction);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/EnumNames.h"

@@ -9,8 +9,12 @@ std::atomic<bool> g_runtimeUiEnabled{false};
 
 }  // namespace
 
-bool RenderPipelineDebug::RuntimeUiEnabled() { return g_runtimeUiEnabled.load(); }
+bool RenderPipelineDebug::RuntimeUiEnabled() {
+    return g_runtimeUiEnabled.load();
+}
 
-void RenderPipelineDebug::SetRuntimeUiEnabled(bool enabled) { g_runtimeUiEnabled.store(enabled); }
+void RenderPipelineDebug::SetRuntimeUiEnabled(bool enabled) {
+    g_runtimeUiEnabled.store(enabled);
+}
 
 }  // namespace engine::render

@@ -12,11 +12,17 @@ World::World(double frameSeconds, uint32_t seed)
     m_application->Start();
 }
 
-World::~World() { m_application.reset(); }
+World::~World() {
+    m_application.reset();
+}
 
-Scene& World::ActiveScene() { return *m_application->Scenes().ActiveScene(); }
+Scene& World::ActiveScene() {
+    return *m_application->Scenes().ActiveScene();
+}
 
-Ref<GameObject> World::CreateGameObject(const std::string& name) { return ActiveScene().CreateGameObject(name); }
+Ref<GameObject> World::CreateGameObject(const std::string& name) {
+    return ActiveScene().CreateGameObject(name);
+}
 
 void World::StepFrames(int64_t frames) {
     for (int64_t i = 0; i < frames; ++i) {

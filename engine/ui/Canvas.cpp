@@ -14,7 +14,9 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
-Ref<Canvas> Canvas::RootCanvas() const { return RootCanvasOf(GetGameObject()); }
+Ref<Canvas> Canvas::RootCanvas() const {
+    return RootCanvasOf(GetGameObject());
+}
 
 Ref<Canvas> Canvas::RootCanvasOf(const GameObject& object) {
     Ref<Canvas> root;

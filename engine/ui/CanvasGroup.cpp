@@ -6,7 +6,9 @@
 
 namespace engine::ui {
 
-void CanvasGroup::SetAlpha(float alpha) { m_alpha = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
     Effect effect;

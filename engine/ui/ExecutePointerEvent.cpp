@@ -13,10 +13,14 @@ namespace {
 
 bool ImplementsHandler(const Component& component, PointerEventKind kind) {
     switch (kind) {
-        case PointerEventKind::Down: return dynamic_cast<const IPointerDownHandler*>(&component) != nullptr;
-        case PointerEventKind::Up: return dynamic_cast<const IPointerUpHandler*>(&component) != nullptr;
-        case PointerEventKind::Click: return dynamic_cast<const IPointerClickHandler*>(&component) != nullptr;
-        case PointerEventKind::Drag: return dynamic_cast<const IDragHandler*>(&component) != nullptr;
+        case PointerEventKind::Down:
+            return dynamic_cast<const IPointerDownHandler*>(&component) != nullptr;
+        case PointerEventKind::Up:
+            return dynamic_cast<const IPointerUpHandler*>(&component) != nullptr;
+        case PointerEventKind::Click:
+            return dynamic_cast<const IPointerClickHandler*>(&component) != nullptr;
+        case PointerEventKind::Drag:
+            return dynamic_cast<const IDragHandler*>(&component) != nullptr;
     }
     return false;
 }

@@ -22,6 +22,8 @@ void Selectable::OnPointerDown(const PointerEventData&) {
     }
 }
 
-void Selectable::OnPointerUp(const PointerEventData&) { m_held = false; }
+void Selectable::OnPointerUp(const PointerEventData&) {
+    m_held = false;
+}
 
 }  // namespace engine::ui

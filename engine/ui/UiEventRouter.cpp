@@ -46,12 +46,13 @@ bool IsHiddenNestedCanvas(const GameObject& object) {
     return canvas && !canvas->IsEnabled();
 }
 
-Ref<GameObject> RefOf(GameObject* object) { return object ? object->GetRef() : Ref<GameObject>(); }
+Ref<GameObject> RefOf(GameObject* object) {
+    return object ? object->GetRef() : Ref<GameObject>();
+}
 
 }  // namespace
 
-UiEventRouter::UiEventRouter(Application& application, const input::TouchInput& touches,
-                             const platform::Screen& screen)
+UiEventRouter::UiEventRouter(Application& application, const input::TouchInput& touches, const platform::Screen& screen)
     : m_application(application), m_touches(touches), m_screen(screen) {
     m_pointers.reserve(EXPECTED_POINTERS);
     m_canvases.reserve(EXPECTED_CANVASES);
@@ -119,7 +120,9 @@ void UiEventRouter::PointerMove(int32_t pointerId, const glm::vec2& position) {
     }
 }
 
-void UiEventRouter::PointerUp(int32_t pointerId, const glm::vec2& position) { Release(pointerId, position, true); }
+void UiEventRouter::PointerUp(int32_t pointerId, const glm::vec2& position) {
+    Release(pointerId, position, true);
+}
 
 void UiEventRouter::PointerCancel(int32_t pointerId) {
     if (const PointerState* state = FindPointer(pointerId)) {

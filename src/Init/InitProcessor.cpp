@@ -62,6 +62,8 @@ engine::Task<> InitProcessor::InitializeServicesAsync(engine::CancellationToken 
     m_analyticsService->Initialize();
 }
 
-void InitProcessor::LoadGameplayScene() { m_sceneManager->LoadScene(std::string(k::Scenes::LOBBY)); }
+void InitProcessor::LoadGameplayScene() {
+    m_sceneManager->LoadScene(std::string(k::Scenes::LOBBY));
+}
 
 }  // namespace GRVN::Init

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/core/Application.h"
-
 #include "engine/runtime/EngineServices.h"
 
 namespace engine::di {

@@ -1,6 +1,5 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
-
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"

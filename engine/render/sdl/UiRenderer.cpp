@@ -3,11 +3,10 @@
 // libGL exports the GL 3.3 entry points itself, so no loader is needed.
 #define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 

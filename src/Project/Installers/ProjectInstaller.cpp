@@ -54,9 +54,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<Levels::LevelsConfigService>()
         .FromMethod([](engine::di::Container& owner) {
             auto scenes = owner.Resolve<engine::SceneManager>();
-            return std::make_shared<Levels::LevelsConfigService>(owner.Resolve<Configs::Config>(),
-                                                                 owner.Resolve<IEventBus>(),
-                                                                 Levels::LevelsConfigService::ActiveSceneNameOf(*scenes));
+            return std::make_shared<Levels::LevelsConfigService>(
+                owner.Resolve<Configs::Config>(), owner.Resolve<IEventBus>(),
+                Levels::LevelsConfigService::ActiveSceneNameOf(*scenes));
         })
         .AsSingle()
         .NonLazy();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 
 #include "Services/Assets/IAssetReferenceService.h"
@@ -10,10 +11,9 @@
 #include "engine/async/CancellationSource.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/core/StringHash.h"
+#include "engine/di/Dependencies.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
-#include <tuple>
-#include "engine/di/Dependencies.h"
 
 namespace engine::assets {
 class Addressables;

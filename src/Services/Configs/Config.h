@@ -5,13 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "QModules/GameConfiguration/ConfigLoader/ConfigData.h"
-#include "engine/di/IDisposable.h"
-#include "engine/di/IInitializable.h"
 #include <tuple>
 
+#include "QModules/GameConfiguration/ConfigLoader/ConfigData.h"
 #include "engine/di/Dependencies.h"
+#include "engine/di/IDisposable.h"
+#include "engine/di/IInitializable.h"
 
 namespace QModules::EventsManager {
 class IEventBus;
@@ -30,8 +29,8 @@ class IConfigProviderService;
 class Config : public engine::di::IInitializable, public engine::di::IDisposable {
 public:
     using Interfaces = std::tuple<engine::di::IInitializable, engine::di::IDisposable>;
-    using Inject = engine::di::Dependencies<QModules::EventsManager::IEventBus, IConfigLoaderService,
-                                            IConfigProviderService>;
+    using Inject =
+        engine::di::Dependencies<QModules::EventsManager::IEventBus, IConfigLoaderService, IConfigProviderService>;
     using ConfigData = QModules::GameConfiguration::ConfigLoader::ConfigData;
     template <typename Row>
     using Tab = ConfigData::Tab<Row>;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
+#include "engine/di/Dependencies.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
-#include <tuple>
-#include "engine/di/Dependencies.h"
 
 namespace GRVN::Services::Configs {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "Services/Configs/IConfigLoaderService.h"
 #include "Services/Configs/IConfigProviderService.h"
 #include "engine/core/Event.h"
-#include <tuple>
 #include "engine/di/Dependencies.h"
 
 namespace engine::assets {

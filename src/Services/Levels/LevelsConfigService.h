@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "Services/Configs/FeatureConfigService.h"
 #include "Services/Levels/ILevelsConfigService.h"
-#include <tuple>
 
 namespace engine {
 class SceneManager;

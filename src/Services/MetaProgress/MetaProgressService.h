@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <tuple>
 
 #include "Services/MetaProgress/IMetaProgressService.h"
-#include <tuple>
 #include "engine/di/Dependencies.h"
 
 namespace engine::storage {

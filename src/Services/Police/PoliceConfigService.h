@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
 #include "Services/Police/IPoliceConfigService.h"
-#include <tuple>
 #include "engine/di/Dependencies.h"
 
 namespace GRVN::Services::Configs {

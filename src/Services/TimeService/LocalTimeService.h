@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "Services/TimeService/ITimeService.h"
-#include <tuple>
-#include "engine/di/Dependencies.h"
 #include "engine/core/Clock.h"
+#include "engine/di/Dependencies.h"
 
 namespace engine {
 class Clock;

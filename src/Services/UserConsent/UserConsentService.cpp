@@ -7,7 +7,8 @@ namespace GRVN::Services::UserConsent {
 engine::Task<> UserConsentService::Initialize() {
     GRVNLogger::Log("[UserConsentInitialization] Initializing...");
     const bool isTrackingAllowed = false;
-    GRVNLogger::Log(isTrackingAllowed ? "UserConsent: isTrackingAllowed: True" : "UserConsent: isTrackingAllowed: False");
+    GRVNLogger::Log(isTrackingAllowed ? "UserConsent: isTrackingAllowed: True"
+                                      : "UserConsent: isTrackingAllowed: False");
     GRVNLogger::Log("[UserConsentInitialization] Initialization finished.");
     co_return;
 }

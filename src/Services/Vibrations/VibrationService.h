@@ -2,13 +2,13 @@
 
 #include <chrono>
 #include <memory>
+#include <tuple>
 
 #include "Services/Vibrations/IVibrationService.h"
+#include "engine/di/Dependencies.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/platform/PlatformInfo.h"
-#include <tuple>
-#include "engine/di/Dependencies.h"
 
 namespace engine::platform {
 class Haptics;

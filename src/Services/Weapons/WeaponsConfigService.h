@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
 #include "Services/Configs/FeatureConfigService.h"
 #include "Services/Weapons/IWeaponsConfigService.h"
-#include <tuple>
 #include "engine/di/Dependencies.h"
 
 namespace QModules::GameConfiguration::ConfigLoader {

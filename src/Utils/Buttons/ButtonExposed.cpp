@@ -4,7 +4,9 @@
 
 namespace GRVN::Utils {
 
-bool ButtonExposed::isPressed() const { return IsActiveAndEnabled() && Interactable() && IsHeld(); }
+bool ButtonExposed::isPressed() const {
+    return IsActiveAndEnabled() && Interactable() && IsHeld();
+}
 
 void ButtonExposed::OnPointerDown(const engine::ui::PointerEventData& data) {
     Button::OnPointerDown(data);

@@ -20,7 +20,9 @@ using namespace GRVN::Game::UI::Modals::Popups::Events;
 using namespace GRVN::Services::Analytics::Events;
 using QModules::EventsManager::IEventBus;
 
-void Trace(const std::string& line) { engine::Log::Info("[GameEventTrace] " + line); }
+void Trace(const std::string& line) {
+    engine::Log::Info("[GameEventTrace] " + line);
+}
 
 }  // namespace
 
@@ -65,9 +67,13 @@ void GameEventTrace::ManageListeners(bool add) {
     }
 }
 
-void GameEventTrace::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) { Trace("Scene loaded: " + scene.Name()); }
+void GameEventTrace::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) {
+    Trace("Scene loaded: " + scene.Name());
+}
 
-void GameEventTrace::OnLobbyLoaded(std::shared_ptr<LobbyLoadedEvent>) { Trace("LobbyLoadedEvent"); }
+void GameEventTrace::OnLobbyLoaded(std::shared_ptr<LobbyLoadedEvent>) {
+    Trace("LobbyLoadedEvent");
+}
 
 void GameEventTrace::OnTutorialScreenShown(std::shared_ptr<TutorialScreenShown> event) {
     Trace("TutorialScreenShown stepId=" + event->stepId);

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/AsyncFixture.h"
 #include "engine/async/Awaitables.h"
 #include "engine/async/CancellationSource.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCanceledError.h"
 #include "engine/async/TaskCompletionSource.h"
-#include "engine/async/AsyncFixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/async/AsyncFixture.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/core/Log.h"
-#include "engine/async/AsyncFixture.h"
 
 namespace {
 

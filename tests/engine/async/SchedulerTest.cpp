@@ -7,11 +7,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/async/AsyncFixture.h"
 #include "engine/async/Awaitables.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
-#include "engine/async/AsyncFixture.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/AsyncFixture.h"
 #include "engine/async/Awaitables.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCanceledError.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/async/WhenAll.h"
-#include "engine/async/AsyncFixture.h"
 
 namespace {
 

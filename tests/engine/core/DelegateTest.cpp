@@ -1,10 +1,10 @@
-#include "engine/core/Delegate.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Delegate.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "engine/core/FrameHookLists.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,10 +6,11 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/core/SimulatedClock.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameHookLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 
 namespace {
 

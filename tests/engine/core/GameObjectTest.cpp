@@ -1,5 +1,3 @@
-#include "engine/core/GameObject.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,9 +6,10 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/core/SimulatedClock.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SimulatedClock.h"
 
 namespace {
 

@@ -212,9 +212,9 @@ TEST_F(SceneLoadingTest, SingleLoadReplacesTheOpenScenesAndKeepsPersistentObject
     EXPECT_EQ(app.Scenes().ActiveScene()->Name(), "Lobby");
     EXPECT_TRUE(keeper);
     EXPECT_EQ(&keeper->GetScene(), &app.Scenes().PersistentScene());
-    const Calls expected{"Init.Start", "keeper.Start", "Init.Update", "keeper.Update", "Init.LateUpdate",
+    const Calls expected{"Init.Start",        "keeper.Start",   "Init.Update",    "keeper.Update", "Init.LateUpdate",
                          "keeper.LateUpdate", "Init.OnDisable", "Init.OnDestroy", "unloaded Init", "built Lobby",
-                         "Lobby.Awake", "Lobby.OnEnable", "loaded Lobby"};
+                         "Lobby.Awake",       "Lobby.OnEnable", "loaded Lobby"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -241,9 +241,11 @@ TEST(SceneRequestTest, ALoadRequestedWhileAnotherIsPerformedWaitsForIt) {
     };
     Calls calls;
     Application app(std::make_unique<engine::SimulatedClock>());
-    app.Scenes().RegisterScene("First", [](Scene& scene) { scene.CreateGameObject("loader")->AddComponent<LoadsOnAwake>(); });
+    app.Scenes().RegisterScene("First",
+                               [](Scene& scene) { scene.CreateGameObject("loader")->AddComponent<LoadsOnAwake>(); });
     app.Scenes().RegisterScene("Second", [](Scene&) {});
-    app.Scenes().SceneLoaded.Add([&](Scene& scene, engine::LoadSceneMode) { calls.push_back("loaded " + scene.Name()); });
+    app.Scenes().SceneLoaded.Add(
+        [&](Scene& scene, engine::LoadSceneMode) { calls.push_back("loaded " + scene.Name()); });
     app.Scenes().SceneUnloaded.Add([&](Scene& scene) { calls.push_back("unloaded " + scene.Name()); });
     app.Start();
     EXPECT_EQ(calls, (Calls{"loaded First", "unloaded First", "loaded Second"}));

@@ -55,7 +55,10 @@ TEST(RandomTest, IntegerRangesStayInsideAndEmptyRangesGiveTheMinimum) {
         int32_t max;
     };
     const std::vector<Case> cases = {
-        {0, 1}, {-3, 3}, {5, 7}, {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
+        {0, 1},
+        {-3, 3},
+        {5, 7},
+        {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
         {std::numeric_limits<int32_t>::max() - 2, std::numeric_limits<int32_t>::max()},
     };
     Random random(SEED);

@@ -1,5 +1,3 @@
-#include "engine/core/TemplateRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,8 +7,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/di/Container.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/di/Container.h"
 
 namespace {
 

@@ -5,10 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -107,20 +106,34 @@ TEST_F(TransformTest, CachedReadsMatchARecomputationAfterEveryKindOfChange) {
         std::function<void(TransformTest&)> apply;
     };
     const std::vector<Step> steps = {
-        {"move root", [](TransformTest& t) { t.root->SetLocalPosition({4.0f, 0.0f, -1.0f}); }},
+        {"move root",
+         [](TransformTest& t) {
+             t.root->SetLocalPosition({4.0f, 0.0f, -1.0f});
+         }},
         {"rotate root", [](TransformTest& t) { t.root->SetLocalRotation(engine::math::YawRotation(-30.0f)); }},
-        {"scale root unevenly", [](TransformTest& t) { t.root->SetLocalScale({2.0f, 3.0f, 0.5f}); }},
+        {"scale root unevenly",
+         [](TransformTest& t) {
+             t.root->SetLocalScale({2.0f, 3.0f, 0.5f});
+         }},
         {"rotate middle about x",
          [](TransformTest& t) { t.middle->SetLocalRotation(glm::angleAxis(0.7f, engine::math::RIGHT)); }},
-        {"leaf world position", [](TransformTest& t) { t.leaf->SetPosition({7.0f, 1.0f, 2.0f}); }},
+        {"leaf world position",
+         [](TransformTest& t) {
+             t.leaf->SetPosition({7.0f, 1.0f, 2.0f});
+         }},
         {"middle world pose",
-         [](TransformTest& t) { t.middle->SetPositionAndRotation({0.0f, 5.0f, 0.0f}, engine::math::YawRotation(45.0f)); }},
+         [](TransformTest& t) {
+             t.middle->SetPositionAndRotation({0.0f, 5.0f, 0.0f}, engine::math::YawRotation(45.0f));
+         }},
         {"leaf looks at other", [](TransformTest& t) { t.leaf->LookAt(t.other->Position()); }},
         {"leaf under other, world stays", [](TransformTest& t) { t.leaf->SetParent(t.other, true); }},
         {"middle under other, local stays", [](TransformTest& t) { t.middle->SetParent(t.other, false); }},
         {"leaf to the roots", [](TransformTest& t) { t.leaf->SetParent(nullptr); }},
         {"leaf back under middle", [](TransformTest& t) { t.leaf->SetParent(t.middle, false); }},
-        {"move other", [](TransformTest& t) { t.other->SetLocalPosition({0.0f, -3.0f, 9.0f}); }},
+        {"move other",
+         [](TransformTest& t) {
+             t.other->SetLocalPosition({0.0f, -3.0f, 9.0f});
+         }},
         {"reorder children", [](TransformTest& t) { t.leaf->SetAsFirstSibling(); }},
     };
     for (const Step& step : steps) {
@@ -184,20 +197,34 @@ TEST_F(TransformTest, VersionRisesOnlyWhenTheWorldPoseChanges) {
     struct Case {
         std::string name;
         std::function<void(TransformTest&)> apply;
-        std::vector<Transform* TransformTest::*> rise;
+        std::vector<Transform * TransformTest::*> rise;
     };
     const std::vector<Case> cases = {
-        {"own local position", [](TransformTest& t) { t.leaf->SetLocalPosition({0.0f, 9.0f, 0.0f}); },
+        {"own local position",
+         [](TransformTest& t) {
+             t.leaf->SetLocalPosition({0.0f, 9.0f, 0.0f});
+         },
          {&TransformTest::leaf}},
-        {"parent rotates", [](TransformTest& t) { t.middle->SetLocalRotation(engine::math::YawRotation(1.0f)); },
+        {"parent rotates",
+         [](TransformTest& t) { t.middle->SetLocalRotation(engine::math::YawRotation(1.0f)); },
          {&TransformTest::middle, &TransformTest::leaf}},
-        {"grandparent scales", [](TransformTest& t) { t.root->SetLocalScale({2.0f, 2.0f, 2.0f}); },
+        {"grandparent scales",
+         [](TransformTest& t) {
+             t.root->SetLocalScale({2.0f, 2.0f, 2.0f});
+         },
          {&TransformTest::root, &TransformTest::middle, &TransformTest::leaf}},
-        {"world setter on leaf", [](TransformTest& t) { t.leaf->SetPosition({1.0f, 1.0f, 1.0f}); },
+        {"world setter on leaf",
+         [](TransformTest& t) {
+             t.leaf->SetPosition({1.0f, 1.0f, 1.0f});
+         },
          {&TransformTest::leaf}},
-        {"unrelated object moves", [](TransformTest& t) { t.other->SetLocalPosition({0.0f, 0.0f, 0.0f}); },
+        {"unrelated object moves",
+         [](TransformTest& t) {
+             t.other->SetLocalPosition({0.0f, 0.0f, 0.0f});
+         },
          {&TransformTest::other}},
-        {"middle re-parented", [](TransformTest& t) { t.middle->SetParent(t.other); },
+        {"middle re-parented",
+         [](TransformTest& t) { t.middle->SetParent(t.other); },
          {&TransformTest::middle, &TransformTest::leaf}},
         {"reads only",
          [](TransformTest& t) {

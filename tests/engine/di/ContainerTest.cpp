@@ -1,5 +1,3 @@
-#include "engine/di/Container.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
+#include "engine/di/Container.h"
 #include "engine/di/Factory.h"
 #include "engine/di/Injectable.h"
 #include "engine/testing/LogCapture.h"
@@ -178,18 +177,27 @@ TEST(ContainerTest, FailedResolutionsReportWhatIsMissingAndGiveNull) {
         std::vector<std::string> errors;  // substrings, one per expected error line
     };
     const std::vector<Case> cases = {
-        {"unbound", [](Container& c) { return c.Resolve<IMissing>(); }, true,
+        {"unbound",
+         [](Container& c) { return c.Resolve<IMissing>(); },
+         true,
          {"'(anonymous namespace)::IMissing' couldn't be resolved because it is not bound"}},
         {"unbound, tried", [](Container& c) { return c.TryResolve<IMissing>(); }, true, {}},
-        {"missing dependency", [](Container& c) { return c.Resolve<NeedsMissing>(); }, true,
+        {"missing dependency",
+         [](Container& c) { return c.Resolve<NeedsMissing>(); },
+         true,
          {"'(anonymous namespace)::IMissing' couldn't be resolved for '(anonymous namespace)::NeedsMissing' because "
           "it is not bound"}},
-        {"cycle", [](Container& c) { return c.Resolve<CycleA>(); }, true,
+        {"cycle",
+         [](Container& c) { return c.Resolve<CycleA>(); },
+         true,
          {"'(anonymous namespace)::CycleA' couldn't be created because it depends on itself"}},
         {"component not in the hierarchy",
-         [](Container& c) { return c.ResolveComponent<engine::Behaviour>().Weak().lock(); }, true,
+         [](Container& c) { return c.ResolveComponent<engine::Behaviour>().Weak().lock(); },
+         true,
          {"'engine::Behaviour' couldn't be resolved because no such component is in the container's hierarchy"}},
-        {"bound twice", [](Container& c) { return c.Resolve<IBar>(); }, false,
+        {"bound twice",
+         [](Container& c) { return c.Resolve<IBar>(); },
+         false,
          {"'(anonymous namespace)::IBar' is bound 2 times"}},
     };
     for (const Case& testCase : cases) {
@@ -205,7 +213,8 @@ TEST(ContainerTest, FailedResolutionsReportWhatIsMissingAndGiveNull) {
         container->Bind<engine::Behaviour>().FromComponentInHierarchy();
 
         EXPECT_EQ(testCase.resolve(*container) == nullptr, testCase.resolvesNull);
-        ASSERT_EQ(log.Lines(engine::LogLevel::Error).size(), testCase.errors.size()) << ::testing::PrintToString(log.Lines(engine::LogLevel::Error));
+        ASSERT_EQ(log.Lines(engine::LogLevel::Error).size(), testCase.errors.size())
+            << ::testing::PrintToString(log.Lines(engine::LogLevel::Error));
         for (std::size_t i = 0; i < testCase.errors.size(); ++i) {
             EXPECT_THAT(log.Lines(engine::LogLevel::Error)[i], HasSubstr(testCase.errors[i]));
         }
@@ -259,7 +268,8 @@ TEST(ContainerTest, FactoriesAndMethodsRunWithTheContainerThatHoldsTheirBinding)
     parent.reset();
     EXPECT_EQ(labels->Create(6), "");
     ASSERT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
-    EXPECT_THAT(log.Lines(engine::LogLevel::Error)[0], HasSubstr("couldn't be created because its factory's container is gone"));
+    EXPECT_THAT(log.Lines(engine::LogLevel::Error)[0],
+                HasSubstr("couldn't be created because its factory's container is gone"));
 }
 
 class WidgetLoader : public engine::di::Factory<engine::Task<std::shared_ptr<Widget>>, int> {

@@ -426,8 +426,8 @@ TEST_F(ContextTest, ContextDestroyedByItsOwnInitializeIsDisposedOnceAndTicksNoMo
         }));
     });
     app.Start();
-    EXPECT_EQ(calls(), (Calls{"s1.Initialize", "Saboteur.Initialize", "s2.Initialize", "s2.Dispose",
-                              "Saboteur.Dispose", "s1.Dispose"}));
+    EXPECT_EQ(calls(), (Calls{"s1.Initialize", "Saboteur.Initialize", "s2.Initialize", "s2.Dispose", "Saboteur.Dispose",
+                              "s1.Dispose"}));
     EXPECT_EQ(SceneContainer(), nullptr);
 
     calls().clear();
@@ -466,7 +466,8 @@ TEST_F(ContextTest, AComponentBoundForItsHooksRunsThemUntilItIsDestroyed) {
 
 class Counted : public Injectable<Counted, Behaviour> {
 public:
-    Counted(std::shared_ptr<Journal> journal, std::string name) : m_journal(std::move(journal)), m_name(std::move(name)) {}
+    Counted(std::shared_ptr<Journal> journal, std::string name)
+        : m_journal(std::move(journal)), m_name(std::move(name)) {}
     void Construct(std::shared_ptr<Service>) { m_journal->Record(m_name + ".Construct"); }
 
 private:

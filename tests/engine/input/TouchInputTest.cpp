@@ -1,9 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/SimulatedClock.h"

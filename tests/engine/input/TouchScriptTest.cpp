@@ -55,12 +55,9 @@ TEST(TouchScriptTest, ParsesCommandsSkippingBlanksAndComments) {
         "at 230 release\n"
         "at 0 release");
     const std::vector<TouchCommand> expected{
-        {120, TouchCommandKind::Tap, "Play", {0, 0}, 3},
-        {121, TouchCommandKind::Tap, "Play Button", {0, 0}, 4},
-        {200, TouchCommandKind::Press, "", {100, 200}, 5},
-        {201, TouchCommandKind::Drag, "", {150.5f, -20}, 6},
-        {230, TouchCommandKind::Release, "", {0, 0}, 7},
-        {0, TouchCommandKind::Release, "", {0, 0}, 8},
+        {120, TouchCommandKind::Tap, "Play", {0, 0}, 3},   {121, TouchCommandKind::Tap, "Play Button", {0, 0}, 4},
+        {200, TouchCommandKind::Press, "", {100, 200}, 5}, {201, TouchCommandKind::Drag, "", {150.5f, -20}, 6},
+        {230, TouchCommandKind::Release, "", {0, 0}, 7},   {0, TouchCommandKind::Release, "", {0, 0}, 8},
     };
     EXPECT_EQ(commands, expected);
     EXPECT_TRUE(errors.Lines().empty());

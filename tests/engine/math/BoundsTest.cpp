@@ -10,7 +10,9 @@ namespace {
 using engine::math::Bounds;
 
 // A box from (-1, 0, 2) to (1, 4, 4).
-Bounds Box() { return Bounds({0.0f, 2.0f, 3.0f}, {2.0f, 4.0f, 2.0f}); }
+Bounds Box() {
+    return Bounds({0.0f, 2.0f, 3.0f}, {2.0f, 4.0f, 2.0f});
+}
 
 TEST(BoundsTest, MinMaxAndSizeFollowCentreAndExtents) {
     Bounds box = Box();

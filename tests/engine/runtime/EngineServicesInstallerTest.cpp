@@ -1,5 +1,3 @@
-#include "engine/runtime/EngineServicesInstaller.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/EngineServices.h"
+#include "engine/runtime/EngineServicesInstaller.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/tween/TweenManager.h"

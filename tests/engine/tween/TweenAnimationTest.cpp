@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -105,7 +105,8 @@ TEST_F(TweenAnimationTest, InjectedAfterWakingItStillPlaysAndItDiesWithItsCompon
     auto animation = object->AddComponent<TweenAnimation>(settings);
     EXPECT_FALSE(animation->HasTween());
     animation->Restart();
-    EXPECT_EQ(log.Lines(engine::LogLevel::Error), (std::vector<std::string>{"TweenAnimation 'slide' on 'mover' has no tween manager"}));
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error),
+              (std::vector<std::string>{"TweenAnimation 'slide' on 'mover' has no tween manager"}));
 
     animation->Construct(tweens);
     Frames(1);

@@ -52,30 +52,38 @@ TEST(UiEventRouterTest, TheTopmostRaycastTargetIsHit) {
         {"a child draws over its parent", hidePopup, p, "Badge"},
         {"equal sort orders: later in the hierarchy on top", [](HitTestScene& s) { s.popup->SetSortOrder(0); }, p,
          "Badge"},
-        {"a later sibling draws over an earlier one", [&](HitTestScene& s) {
+        {"a later sibling draws over an earlier one",
+         [&](HitTestScene& s) {
              hidePopup(s);
              s.badge->SetActive(false);
-         }, p, "Second"},
+         },
+         p, "Second"},
         {"inactive objects are skipped", [](HitTestScene& s) { s.dialog->SetActive(false); }, p, "Badge"},
         {"non-raycast graphics let pointers through",
          [](HitTestScene& s) { s.dialog->GetComponent<Image>()->SetRaycastTarget(false); }, p, "Badge"},
-        {"disabled graphics let pointers through", [&](HitTestScene& s) {
+        {"disabled graphics let pointers through",
+         [&](HitTestScene& s) {
              hidePopup(s);
              s.second->GetComponent<Image>()->SetEnabled(false);
              s.badge->GetComponent<Image>()->SetRaycastTarget(false);
-         }, p, "First"},
+         },
+         p, "First"},
         {"a group that does not block raycasts lets its subtree through",
          [](HitTestScene& s) { s.popup->GetGameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, p,
          "Badge"},
-        {"a non-interactable group lets its subtree through", [&](HitTestScene& s) {
+        {"a non-interactable group lets its subtree through",
+         [&](HitTestScene& s) {
              hidePopup(s);
              s.second->AddComponent<CanvasGroup>()->SetInteractable(false);
-         }, p, "First"},
-        {"a disabled group does nothing", [](HitTestScene& s) {
+         },
+         p, "First"},
+        {"a disabled group does nothing",
+         [](HitTestScene& s) {
              auto group = s.dialog->AddComponent<CanvasGroup>();
              group->SetBlocksRaycasts(false);
              group->SetEnabled(false);
-         }, p, "Dialog"},
+         },
+         p, "Dialog"},
         {"a group above the canvas applies to it",
          [](HitTestScene& s) {
              auto holder = s.GetScene().CreateGameObject("Holder");
@@ -83,17 +91,20 @@ TEST(UiEventRouterTest, TheTopmostRaycastTargetIsHit) {
              s.popup->GetTransform().SetParent(&holder->GetTransform());
          },
          p, "Badge"},
-        {"a disabled nested canvas hides its elements", [](HitTestScene& s) {
+        {"a disabled nested canvas hides its elements",
+         [](HitTestScene& s) {
              s.popup->SetEnabled(false);
              s.second->AddComponent<engine::ui::Canvas>()->SetEnabled(false);
-         }, p, "First"},
-        {"world-space canvases take no pointers", [](HitTestScene& s) {
-             s.popup->SetRenderMode(engine::ui::CanvasRenderMode::WorldSpace);
-         }, p, "Badge"},
-        {"text is a raycast target too", [](HitTestScene& s) {
+         },
+         p, "First"},
+        {"world-space canvases take no pointers",
+         [](HitTestScene& s) { s.popup->SetRenderMode(engine::ui::CanvasRenderMode::WorldSpace); }, p, "Badge"},
+        {"text is a raycast target too",
+         [](HitTestScene& s) {
              auto label = s.MakeElement("Label", *s.dialog, {0, 0}, {100, 100}, false);
              label->AddComponent<engine::ui::Text>();
-         }, p, "Label"},
+         },
+         p, "Label"},
         {"the rect's edges count", {}, {350, 350}, "Dialog"},
         {"nothing under the point", [](HitTestScene& s) { s.main->SetEnabled(false); }, {900, 1500}, ""},
     };

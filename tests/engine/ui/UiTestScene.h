@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -76,8 +75,8 @@ public:
 
     // An element whose lower-left corner sits at `min` of its parent's rect, in canvas units,
     // with a raycast-target image unless told otherwise.
-    engine::Ref<engine::GameObject> MakeElement(const std::string& name, engine::GameObject& parent,
-                                                glm::vec2 min, glm::vec2 size, bool withImage = true) {
+    engine::Ref<engine::GameObject> MakeElement(const std::string& name, engine::GameObject& parent, glm::vec2 min,
+                                                glm::vec2 size, bool withImage = true) {
         auto object = GetScene().CreateGameObject(name, &parent.GetTransform());
         auto rect = object->AddComponent<engine::ui::RectTransform>();
         rect->SetAnchorMin({0.0f, 0.0f});

@@ -44,7 +44,9 @@ std::shared_ptr<T> Unowned(T& object) {
 
 class InitProcessorTest : public ::testing::Test {
 protected:
-    InitProcessorTest() { world.App().Scenes().RegisterScene("Lobby", [](engine::Scene&) {}); }
+    InitProcessorTest() {
+        world.App().Scenes().RegisterScene("Lobby", [](engine::Scene&) {});
+    }
 
     std::shared_ptr<InitProcessor> Processor(std::shared_ptr<GRVN::Project::IDebugProcessor> debugProcessor) {
         return std::make_shared<InitProcessor>(std::move(debugProcessor),

@@ -1,8 +1,8 @@
 #include "Game/Characters/Data/ShooterInformation.h"
 
-#include <cstdlib>
-
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 namespace GRVN::Game::Characters::Data {
 

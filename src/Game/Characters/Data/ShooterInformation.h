@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "Game/Characters/Data/CharacterType.h"
 #include "engine/core/TransformRef.h"
@@ -17,9 +16,9 @@ class ShooterInformation {
 public:
     ShooterInformation() = default;
     // `frameCount` is the engine's frame number now (Time::FrameCount()).
-    ShooterInformation(Data::CharacterType characterType, std::optional<std::string> characterId, glm::vec3 shootingVector,
-                       float ragdollImpulse, float audibleRadius, int32_t damage, engine::TransformRef shooterTransform,
-                       bool isCollision, int32_t frameCount);
+    ShooterInformation(Data::CharacterType characterType, std::optional<std::string> characterId,
+                       glm::vec3 shootingVector, float ragdollImpulse, float audibleRadius, int32_t damage,
+                       engine::TransformRef shooterTransform, bool isCollision, int32_t frameCount);
 
     Data::CharacterType CharacterType() const { return m_characterType; }
     // "0" for the local player, a bot's id, or a police officer's or guard's object name;

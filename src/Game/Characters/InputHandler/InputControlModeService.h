@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Game/Characters/InputHandler/IInputControlModeService.h"
 #include <tuple>
+
+#include "Game/Characters/InputHandler/IInputControlModeService.h"
 
 namespace GRVN::Game::Characters::InputHandler {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
 #include "Services/Configs/FeatureConfigService.h"
-#include "Services/GameModes/Common/CurrentMatchFollower.h"
 #include "Services/GameModes/ChasingMoney/IChasingMoneyConfigService.h"
-#include <tuple>
+#include "Services/GameModes/Common/CurrentMatchFollower.h"
 #include "engine/di/Dependencies.h"
 
 namespace GRVN::Services::Levels {

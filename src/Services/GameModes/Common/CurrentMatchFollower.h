@@ -21,9 +21,7 @@ public:
 
     CurrentMatchFollower(const TMatches& matches, std::shared_ptr<Levels::ILevelsConfigService> levelsConfigService,
                          std::shared_ptr<QModules::EventsManager::IEventBus> eventBus)
-        : m_matches(matches),
-          m_levelsConfigService(std::move(levelsConfigService)),
-          m_eventBus(std::move(eventBus)) {}
+        : m_matches(matches), m_levelsConfigService(std::move(levelsConfigService)), m_eventBus(std::move(eventBus)) {}
     ~CurrentMatchFollower() { Follow(false); }
     CurrentMatchFollower(const CurrentMatchFollower&) = delete;
     CurrentMatchFollower& operator=(const CurrentMatchFollower&) = delete;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
 #include "Services/Configs/FeatureConfigService.h"
 #include "Services/GameModes/Common/CurrentMatchFollower.h"
 #include "Services/GameModes/TeamDeathMatch/ITeamDeathMatchConfigService.h"
-#include <tuple>
 #include "engine/di/Dependencies.h"
 
 namespace GRVN::Services::Levels {
@@ -19,10 +19,9 @@ namespace GRVN::Services::GameModes::TeamDeathMatch {
 // event (it subscribes first). Its records are built after the levels'. Main thread only.
 class TeamDeathMatchConfigService : public Configs::FeatureConfigService, public ITeamDeathMatchConfigService {
 public:
-    using Interfaces =
-        std::tuple<ITeamDeathMatchConfigService, engine::di::IInitializable, engine::di::IDisposable>;
-    using Inject = engine::di::Dependencies<Configs::Config, QModules::EventsManager::IEventBus,
-                                            Levels::ILevelsConfigService>;
+    using Interfaces = std::tuple<ITeamDeathMatchConfigService, engine::di::IInitializable, engine::di::IDisposable>;
+    using Inject =
+        engine::di::Dependencies<Configs::Config, QModules::EventsManager::IEventBus, Levels::ILevelsConfigService>;
     TeamDeathMatchConfigService(std::shared_ptr<Configs::Config> facade,
                                 std::shared_ptr<QModules::EventsManager::IEventBus> bus,
                                 std::shared_ptr<Levels::ILevelsConfigService> levelsConfigService);

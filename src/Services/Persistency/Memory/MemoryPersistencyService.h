@@ -3,12 +3,12 @@
 #include <any>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "Services/Persistency/Memory/IMemoryPersistencyService.h"
 #include "engine/core/StringHash.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
-#include <tuple>
 
 namespace GRVN::Services::Persistency::Memory {
 

@@ -26,15 +26,21 @@ TEST(ShooterInformationTest, SimilarMeansSameKindSameIdAndCloseFrames) {
         bool similar;
     };
     const std::vector<Case> cases = {
-        {"same frame, offset 0", Record(CharacterType::Police, "p_1", 7), Record(CharacterType::Police, "p_1", 7), 0, true},
-        {"one frame apart, offset 0", Record(CharacterType::Police, "p_1", 8), Record(CharacterType::Police, "p_1", 7), 0, false},
+        {"same frame, offset 0", Record(CharacterType::Police, "p_1", 7), Record(CharacterType::Police, "p_1", 7), 0,
+         true},
+        {"one frame apart, offset 0", Record(CharacterType::Police, "p_1", 8), Record(CharacterType::Police, "p_1", 7),
+         0, false},
         {"two apart, offset 2", Record(CharacterType::Player, "1", 9), Record(CharacterType::Player, "1", 7), 2, true},
-        {"two apart the other way", Record(CharacterType::Player, "1", 5), Record(CharacterType::Player, "1", 7), 2, true},
-        {"three apart, offset 2", Record(CharacterType::Player, "1", 10), Record(CharacterType::Player, "1", 7), 2, false},
+        {"two apart the other way", Record(CharacterType::Player, "1", 5), Record(CharacterType::Player, "1", 7), 2,
+         true},
+        {"three apart, offset 2", Record(CharacterType::Player, "1", 10), Record(CharacterType::Player, "1", 7), 2,
+         false},
         {"other kind", Record(CharacterType::Guard, "1", 7), Record(CharacterType::Player, "1", 7), 2, false},
         {"other id", Record(CharacterType::Player, "2", 7), Record(CharacterType::Player, "1", 7), 2, false},
-        {"both ids absent", Record(CharacterType::Unknown, std::nullopt, 7), Record(CharacterType::Unknown, std::nullopt, 8), 1, true},
-        {"one id absent", Record(CharacterType::Unknown, std::nullopt, 7), Record(CharacterType::Unknown, "", 7), 1, false},
+        {"both ids absent", Record(CharacterType::Unknown, std::nullopt, 7),
+         Record(CharacterType::Unknown, std::nullopt, 8), 1, true},
+        {"one id absent", Record(CharacterType::Unknown, std::nullopt, 7), Record(CharacterType::Unknown, "", 7), 1,
+         false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.self.IsSimilarShooterInformation(c.other, c.offset), c.similar) << c.name;
