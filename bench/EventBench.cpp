@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
 
@@ -55,42 +55,16 @@ void BM_DirectMemberCalls(benchmark::State& state) {
 BENCHMARK(BM_EventInvoke);
 BENCHMARK(BM_DirectMemberCalls);
 
-// Prints as the console reporter does and keeps each run's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                m_nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio() const {
-        const auto event = m_nanoseconds.find(EVENT_INVOKE);
-        const auto direct = m_nanoseconds.find(DIRECT_CALLS);
-        if (event == m_nanoseconds.end() || direct == m_nanoseconds.end() || direct->second <= 0.0) {
-            return;
-        }
-        std::printf("Event::Invoke to %d member delegates / plain loop of direct calls: %.2fx (%.1f ns vs %.1f ns)\n",
-                    LISTENER_COUNT, event->second / direct->second, event->second, direct->second);
-    }
-
-private:
-    std::map<std::string, double> m_nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        const auto event = reporter.Nanoseconds(EVENT_INVOKE);
+        const auto direct = reporter.Nanoseconds(DIRECT_CALLS);
+        if (event && direct) {
+            std::printf(
+                "Event::Invoke to %d member delegates / plain loop of direct calls: %.2fx (%.1f ns vs %.1f ns)\n",
+                LISTENER_COUNT, *event / *direct, *event, *direct);
+        }
+    });
 }

@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "QModules/EventsManager/EventBus.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -73,42 +73,15 @@ void BM_DelegateLoop(benchmark::State& state) {
 BENCHMARK(BM_EventBusSend);
 BENCHMARK(BM_DelegateLoop);
 
-// Prints as the console reporter does and keeps each run's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                m_nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio() const {
-        const auto bus = m_nanoseconds.find(BUS_SEND);
-        const auto loop = m_nanoseconds.find(DELEGATE_LOOP);
-        if (bus == m_nanoseconds.end() || loop == m_nanoseconds.end() || loop->second <= 0.0) {
-            return;
-        }
-        std::printf("EventBus::Send to %d listeners / plain delegate loop: %.2fx (%.1f ns vs %.1f ns)\n",
-                    LISTENER_COUNT, bus->second / loop->second, bus->second, loop->second);
-    }
-
-private:
-    std::map<std::string, double> m_nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        const auto bus = reporter.Nanoseconds(BUS_SEND);
+        const auto loop = reporter.Nanoseconds(DELEGATE_LOOP);
+        if (bus && loop) {
+            std::printf("EventBus::Send to %d listeners / plain delegate loop: %.2fx (%.1f ns vs %.1f ns)\n",
+                        LISTENER_COUNT, *bus / *loop, *bus, *loop);
+        }
+    });
 }

@@ -10,11 +10,11 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -103,7 +103,8 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 
 // The same actors as plain structs: a parent index per node and the same matrix composition
-// the transform does.
+// the transform does. Nothing moves, so the plain side works the world positions out once, as
+// the transforms' caches do, and its reads are array reads.
 struct PlainNode {
     glm::vec3 localPosition;
     glm::quat localRotation;
@@ -144,10 +145,15 @@ void BM_PlainLoop(benchmark::State& state) {
             movers.push_back({first + index % CHAIN_DEPTH, 0.0f});
         }
     }
+    std::vector<glm::vec3> worldPositions;
+    worldPositions.reserve(nodes.size());
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        worldPositions.push_back(PlainPosition(nodes, static_cast<int>(index)));
+    }
     for (auto _ : state) {
         for (PlainMover& mover : movers) {
             if (readPose) {
-                const glm::vec3 position = PlainPosition(nodes, mover.node);
+                const glm::vec3& position = worldPositions[static_cast<std::size_t>(mover.node)];
                 mover.sum = Work(mover.sum, &position);
             } else {
                 mover.sum = Work(mover.sum, nullptr);
@@ -161,65 +167,24 @@ void BM_PlainLoop(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// Prints as the console reporter does and keeps each run's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                m_nanoseconds[run.run_name.function_name + "/" + run.run_name.args] =
-                    run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
+void PrintRatio(const bench::RatioReporter& reporter, const std::string& args, const char* label) {
+    const auto frame = reporter.Nanoseconds(std::string(ENGINE_FRAME) + "/" + args);
+    const auto loop = reporter.Nanoseconds(std::string(PLAIN_LOOP) + "/" + args);
+    if (!frame || !loop) {
+        return;
     }
-
-    void PrintRatios() const {
-        PrintRatio("1", "with world-pose reads");
-        PrintRatio("0", "without pose reads");
-    }
-
-private:
-    static double NanosecondsPer(benchmark::TimeUnit unit) {
-        switch (unit) {
-            case benchmark::kSecond:
-                return 1e9;
-            case benchmark::kMillisecond:
-                return 1e6;
-            case benchmark::kMicrosecond:
-                return 1e3;
-            default:
-                return 1.0;
-        }
-    }
-
-    void PrintRatio(const std::string& args, const char* label) const {
-        const auto frame = m_nanoseconds.find(std::string(ENGINE_FRAME) + "/" + args);
-        const auto loop = m_nanoseconds.find(std::string(PLAIN_LOOP) + "/" + args);
-        if (frame == m_nanoseconds.end() || loop == m_nanoseconds.end() || loop->second <= 0.0) {
-            return;
-        }
-        std::printf(
-            "Frame of %d actors x %d components (%d updating), %s: engine / plain loop %.2fx "
-            "(%.1f us vs %.1f us); engine's own share %.1f us per frame\n",
-            ACTOR_COUNT, COMPONENTS_PER_ACTOR, COMPONENTS_PER_ACTOR / UPDATER_EVERY, label,
-            frame->second / loop->second, frame->second / 1e3, loop->second / 1e3,
-            (frame->second - loop->second) / 1e3);
-    }
-
-    std::map<std::string, double> m_nanoseconds;
-};
+    std::printf(
+        "Frame of %d actors x %d components (%d updating), %s: engine / plain loop %.2fx "
+        "(%.1f us vs %.1f us); engine's own share %.1f us per frame\n",
+        ACTOR_COUNT, COMPONENTS_PER_ACTOR, COMPONENTS_PER_ACTOR / UPDATER_EVERY, label, *frame / *loop, *frame / 1e3,
+        *loop / 1e3, (*frame - *loop) / 1e3);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        PrintRatio(reporter, "1", "with world-pose reads");
+        PrintRatio(reporter, "0", "without pose reads");
+    });
 }
