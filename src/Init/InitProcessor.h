@@ -29,8 +29,8 @@ namespace GRVN::Init {
 // The start-up sequence of the "Init" scene: waits for the debug set-up, fixes the frame
 // rate, runs the consent step, starts analytics without waiting, then replaces "Init" by
 // "Lobby". Nothing awaits the sequence. The processor goes with the "Init" scene's container;
-// a sequence still waiting then (for the debug set-up or the consent step) ends quietly at its
-// next step, without touching the processor again.
+// a sequence still waiting then (for the debug set-up or the consent step) ends quietly there
+// and then, without touching the processor again.
 class InitProcessor final : public engine::di::IInitializable, public engine::di::IDisposable {
 public:
     using Interfaces = std::tuple<engine::di::IInitializable, engine::di::IDisposable>;
