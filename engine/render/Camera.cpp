@@ -3,8 +3,41 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine::render {
+
+Camera::~Camera() {
+    Leave();
+}
+
+void Camera::Construct(std::shared_ptr<RenderSystem> renderSystem) {
+    Leave();
+    m_system = renderSystem;
+    if (IsActiveAndEnabled()) {
+        Join();
+    }
+}
+
+void Camera::OnEnable() {
+    Join();
+}
+
+void Camera::OnDisable() {
+    Leave();
+}
+
+void Camera::Join() {
+    if (auto system = m_system.lock()) {
+        system->Add(*this);
+    }
+}
+
+void Camera::Leave() {
+    if (auto system = m_system.lock()) {
+        system->Remove(*this);
+    }
+}
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     m_near = nearPlane;
