@@ -6,10 +6,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine::render {
-
-class RenderSystem;
 
 // A perspective camera looking along its object's forward (+z). While enabled and active, and
 // once it has its render system (Construct, injected before Awake when it comes through the

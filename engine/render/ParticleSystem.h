@@ -7,12 +7,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
+#include "engine/render/ParticleSimulator.h"
 #include "engine/render/ParticleSystemRequest.h"
 #include "engine/render/ParticleVelocityMode.h"
 
 namespace engine::render {
-
-class ParticleSimulator;
 
 // An emitter of particles. No particle is simulated or drawn yet: the component keeps its
 // settings and its playback clock and records what it was asked (the last

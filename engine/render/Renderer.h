@@ -8,14 +8,13 @@
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace engine::render {
-
-class RenderSystem;
 
 // Something drawn at its object, with a box around it in the object's local space. Visibility
 // is worked out by the RenderSystem at FramePhase::Render, the same in a window and headless:
