@@ -4,8 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/ConcreteBinder.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContractBinder.h"
 #include "engine/math/MathUtils.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSimulator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/World.h"
@@ -198,6 +203,27 @@ TEST_F(RendererTest, ComponentsOutliveOrPrecedeTheirSystemSafely) {
     kept->SetEnabled(false);
     kept->SetEnabled(true);
     EXPECT_FALSE(kept->IsVisible());
+}
+
+TEST_F(RendererTest, TheContainerHandsCamerasRenderersAndParticleSystemsTheirSystems) {
+    auto particles = std::make_shared<engine::render::ParticleSimulator>(world.App());
+    auto container = engine::di::Container::Create();
+    container->Bind<RenderSystem>().FromInstance(system);
+    container->Bind<engine::render::ParticleSimulator>().FromInstance(particles);
+
+    auto object = world.CreateGameObject("injected");
+    object->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    auto seen = object->AddComponent<Renderer>();
+    object->AddComponent<engine::render::ParticleSystem>();
+    auto second = world.CreateGameObject("second camera")->AddComponent<Camera>();
+    container->InjectGameObject(*object);
+    container->InjectGameObject(second->GetGameObject());
+    EXPECT_EQ(system->CameraCount(), 2u);
+    EXPECT_EQ(particles->SystemCount(), 1u);
+
+    world.StepFrames();
+    EXPECT_TRUE(seen->IsVisible());
+    EXPECT_TRUE(world.Logs().Lines(engine::LogLevel::Error).empty());
 }
 
 }  // namespace
