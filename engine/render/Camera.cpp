@@ -1,10 +1,44 @@
 #include "engine/render/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine::render {
+
+Camera::~Camera() {
+    Leave();
+}
+
+void Camera::Construct(std::shared_ptr<RenderSystem> renderSystem) {
+    Leave();
+    m_system = renderSystem;
+    if (IsActiveAndEnabled()) {
+        Join();
+    }
+}
+
+void Camera::OnEnable() {
+    Join();
+}
+
+void Camera::OnDisable() {
+    Leave();
+}
+
+void Camera::Join() {
+    if (auto system = m_system.lock()) {
+        system->Add(*this);
+    }
+}
+
+void Camera::Leave() {
+    if (auto system = m_system.lock()) {
+        system->Remove(*this);
+    }
+}
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     m_near = nearPlane;
@@ -13,8 +47,12 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
 
 glm::mat4 Camera::ViewMatrix() const {
     const Transform& transform = GetTransform();
-    const glm::vec3 eye = transform.Position();
-    return glm::lookAt(eye, eye + transform.Forward(), transform.Up());
+    // The world's +x right, +y up, +z forward turns into the projection's view space (+x
+    // right, +y up, looking down -z) by flipping z; a look-at from the eye would instead keep
+    // the handedness and mirror the picture left to right.
+    const glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1.0f), transform.Position()) * glm::mat4_cast(transform.Rotation());
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {

@@ -7,6 +7,8 @@
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ParticleSimulator.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiEventRouter.h"
@@ -22,7 +24,9 @@ EngineServices::EngineServices(Application& application, const EngineServicesOpt
       m_catalog(std::make_shared<assets::AssetCatalog>()),
       m_addressables(std::make_shared<assets::Addressables>(m_catalog, application.GetScheduler().MainThread())),
       m_settings(std::make_shared<storage::SettingsStore>(options.dataDirectory / SETTINGS_FILE_NAME)),
-      m_haptics(std::make_shared<platform::Haptics>()) {}
+      m_haptics(std::make_shared<platform::Haptics>()),
+      m_rendering(std::make_shared<render::RenderSystem>(application)),
+      m_particles(std::make_shared<render::ParticleSimulator>(application)) {}
 
 EngineServices::~EngineServices() = default;
 

@@ -18,6 +18,10 @@ namespace engine::platform {
 class Haptics;
 class Screen;
 }  // namespace engine::platform
+namespace engine::render {
+class ParticleSimulator;
+class RenderSystem;
+}  // namespace engine::render
 namespace engine::storage {
 class SettingsStore;
 }
@@ -39,10 +43,10 @@ struct EngineServicesOptions {
 
 // The engine's services a game is built on, made together over one Application and owned here:
 // the screen, touches, the UI's event routing, tweens, packaged resources, the asset catalog
-// (empty: the game registers its assets), addressable assets over it, stored settings and
-// haptics. EngineServicesInstaller binds every one of them. Keep it until the containers that
-// bind it and the scenes that use it are gone, and drop it before the Application. A new engine
-// module adds its service here and its binding in the installer.
+// (empty: the game registers its assets), addressable assets over it, stored settings,
+// haptics, the renderers' visibility and the particle systems' playback. EngineServicesInstaller binds every one of
+// them. Keep it until the containers that bind it and the scenes that use it are gone, and drop it before the
+// Application. A new engine module adds its service here and its binding in the installer.
 class EngineServices {
 public:
     static constexpr const char* SETTINGS_FILE_NAME = "settings.db";
@@ -61,6 +65,8 @@ public:
     const std::shared_ptr<assets::Addressables>& Addressables() const { return m_addressables; }
     const std::shared_ptr<storage::SettingsStore>& Settings() const { return m_settings; }
     const std::shared_ptr<platform::Haptics>& Haptics() const { return m_haptics; }
+    const std::shared_ptr<render::RenderSystem>& Rendering() const { return m_rendering; }
+    const std::shared_ptr<render::ParticleSimulator>& Particles() const { return m_particles; }
 
 private:
     // In the order they are made: each goes before those it was made over.
@@ -73,6 +79,8 @@ private:
     std::shared_ptr<assets::Addressables> m_addressables;
     std::shared_ptr<storage::SettingsStore> m_settings;
     std::shared_ptr<platform::Haptics> m_haptics;
+    std::shared_ptr<render::RenderSystem> m_rendering;
+    std::shared_ptr<render::ParticleSimulator> m_particles;
 };
 
 }  // namespace engine::runtime

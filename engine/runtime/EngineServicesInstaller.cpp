@@ -9,6 +9,8 @@
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ParticleSimulator.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
@@ -27,6 +29,8 @@ void EngineServicesInstaller::InstallBindings(engine::di::Container& container) 
     container.Bind<assets::Addressables>().FromInstance(services.Addressables());
     container.Bind<storage::ISettingsStore>().FromInstance(services.Settings());
     container.Bind<platform::Haptics>().FromInstance(services.Haptics());
+    container.Bind<render::RenderSystem>().FromInstance(services.Rendering());
+    container.Bind<render::ParticleSimulator>().FromInstance(services.Particles());
 }
 
 }  // namespace engine::runtime

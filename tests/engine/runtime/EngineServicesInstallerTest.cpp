@@ -14,6 +14,8 @@
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ParticleSimulator.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/runtime/EngineServicesInstaller.h"
 #include "engine/storage/SettingsStore.h"
@@ -46,6 +48,8 @@ TEST(EngineServicesInstallerTest, BindsEveryServiceOfTheBundleAsItsOwnInstance) 
         EXPECT_EQ(container->Resolve<engine::assets::Addressables>(), services->Addressables());
         EXPECT_EQ(container->Resolve<engine::storage::ISettingsStore>(), services->Settings());
         EXPECT_EQ(container->Resolve<engine::platform::Haptics>(), services->Haptics());
+        EXPECT_EQ(container->Resolve<engine::render::RenderSystem>(), services->Rendering());
+        EXPECT_EQ(container->Resolve<engine::render::ParticleSimulator>(), services->Particles());
         EXPECT_TRUE(log.Lines(engine::LogLevel::Error).empty()) << ::testing::PrintToString(log.Lines());
 
         // Stored settings go to the data directory.

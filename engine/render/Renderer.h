@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::render {
+
+// Something drawn at its object, with a box around it in the object's local space. Visibility
+// is worked out by the RenderSystem at FramePhase::Render, the same in a window and headless:
+// IsVisible() is true when the world box met the frustum of at least one enabled camera at
+// the last render pass. It reads false until the first pass after the renderer became
+// enabled and active, and false at once when it stops being so. A renderer takes part only
+// once it has its system (Construct, injected before Awake when it comes through the
+// container); without one it is never seen.
+class Renderer : public di::Injectable<Renderer, Behaviour> {
+public:
+    ~Renderer() override;
+
+    void Construct(std::shared_ptr<RenderSystem> renderSystem);
+
+    // The box in the object's local space; by default a point at the object's origin.
+    const math::Bounds& LocalBounds() const { return m_localBounds; }
+    void SetLocalBounds(const math::Bounds& bounds);
+    // The local box carried into world space, axis-aligned around the turned, scaled box.
+    // Recomputed only when the transform's version or the local box changed.
+    const math::Bounds& WorldBounds() const;
+
+    // The forced answer wins over the render pass while the renderer is enabled and active;
+    // it still reads false otherwise. For tests of rules that depend on being seen.
+    bool IsVisible() const;
+    void SetVisibilityOverride(std::optional<bool> visible) { m_visibilityOverride = visible; }
+    const std::optional<bool>& VisibilityOverride() const { return m_visibilityOverride; }
+
+    // Whether any renderer on the object or below it, active ones only, is visible.
+    static bool IsAnyVisibleInHierarchy(const GameObject& object);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class RenderSystem;
+
+    void Join();
+    void Leave();
+
+    std::weak_ptr<RenderSystem> m_system;
+    math::Bounds m_localBounds;
+    mutable math::Bounds m_worldBounds;
+    // The transform version the world box was made for; 0: not made yet.
+    mutable uint64_t m_boundsVersion = 0;
+    std::optional<bool> m_visibilityOverride;
+    bool m_visible = false;
+    // The renderer's index in its system's list, -1 when not in it.
+    int32_t m_systemSlot = -1;
+};
+
+}  // namespace engine::render
