@@ -68,7 +68,9 @@ void Animator::Register() {
 }
 
 void Animator::Unregister() {
-    if (m_system != nullptr) {
+    // Only a listed animator touches its system: one that left the list before the system went
+    // may outlive it.
+    if (m_system != nullptr && m_systemSlot >= 0) {
         m_system->Remove(*this);
     }
 }

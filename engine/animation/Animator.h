@@ -15,8 +15,8 @@ class AnimatorSystem;
 
 // Runs an AnimatorController's state machine on its object. The AnimatorSystem it is given
 // (Construct; the project container injects it) evaluates it once a frame at
-// FramePhase::Animation by the frame's scaled delta while it is active and enabled; the system
-// outlives the component. It keeps states, times, weights and events only: it samples no bones,
+// FramePhase::Animation by the frame's scaled delta while it is active and enabled (see
+// AnimatorSystem for the lifetimes). It keeps states, times, weights and events only: it samples no bones,
 // so a headless run evaluates exactly what a windowed one does.
 //
 // One evaluation, layer by layer in index order: the current state (and, during a transition,
@@ -40,13 +40,14 @@ class AnimatorSystem;
 // error once per animator and id, and otherwise ignored: setters change nothing, getters answer
 // 0 or false.
 //
-// Clip events: when playback of a state reaches a clip event's time (start included when the
-// state is entered, every loop of a looping state), ClipEventFired is raised with it after the
-// whole evaluation, in layer order and time order within a layer, from every layer whatever its
-// weight, and from a transition's target as well as its source. A listener may set parameters,
-// change the controller, disable the animator or destroy its object; the rest of that
-// evaluation's events are then dropped once the animator is disabled, destroyed or given another
-// controller.
+// Clip events go to a callback list on the animator, not to a hook on every component of its
+// object, so only the code that asks for them pays for them. When playback of a state reaches
+// a clip event's time (start included when the state is entered, every loop of a looping
+// state), ClipEventFired is raised with it after the whole evaluation, in layer order and time
+// order within a layer, from every layer whatever its weight, and from a transition's target as
+// well as its source. A listener may set parameters, change the controller, disable the
+// animator or destroy its object; the rest of that evaluation's events are then dropped once
+// the animator is disabled, destroyed or given another controller.
 //
 // Disabling keeps everything: parameters, states, times, weights and speed. Enabling again
 // resumes from there; SetController(Controller()) starts over from the controller's defaults.

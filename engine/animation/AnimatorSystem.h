@@ -18,7 +18,8 @@ class Animator;
 // the frame's scaled delta, from its own list (animators join it when enabled and leave when
 // disabled), in the order they joined. An animator enabled during the loop is first evaluated
 // in the next one; one disabled or destroyed during it is skipped. Made once per Application
-// (the project container's service) and outlived by it; it must outlive its animators.
+// (the project container's service) and outlived by it. Animators listed when it goes are
+// unhooked from it; any other animator must not be enabled again after it is gone.
 class AnimatorSystem {
 public:
     explicit AnimatorSystem(Application& application);

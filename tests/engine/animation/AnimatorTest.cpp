@@ -314,6 +314,28 @@ TEST_F(AnimatorTest, SystemEvaluatesAtTheAnimationPhaseOnTheScaledDelta) {
     EXPECT_FLOAT_EQ(second->GetCurrentStateInfo(0).normalizedTime, before);
 }
 
+TEST_F(AnimatorTest, AnimatorsOutliveASystemThatGoesFirst) {
+    Ref<Animator> listed;
+    Ref<Animator> unlisted;
+    {
+        AnimatorSystem shortLived(world.App());
+        listed = world.CreateGameObject("listed")->AddComponent<Animator>();
+        listed->Construct(shortLived);
+        unlisted = world.CreateGameObject("unlisted")->AddComponent<Animator>();
+        unlisted->Construct(shortLived);
+        unlisted->SetEnabled(false);
+        EXPECT_EQ(shortLived.Count(), 1);
+    }
+    // Neither touches the gone system when it is disabled or destroyed.
+    listed->SetEnabled(false);
+    listed->SetEnabled(true);
+    world.App().Scenes().Destroy(listed->GetGameObject());
+    world.App().Scenes().Destroy(unlisted->GetGameObject());
+    world.StepFrames(1);
+    EXPECT_FALSE(listed);
+    EXPECT_FALSE(unlisted);
+}
+
 // The characters' controller as the character animation drives it: a dodge of 0.5 s sets the
 // playback speed so that the 62-frame clip lasts that long.
 TEST_F(AnimatorTest, CharacterDodgeLastsItsDurationAtTheScaledSpeed) {
