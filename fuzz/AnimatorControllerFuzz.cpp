@@ -76,5 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     app.Scenes().Destroy(*object);
+    // Destroyed objects are released at the end of a frame.
+    app.RunFrame();
     return 0;
 }

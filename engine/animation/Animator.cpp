@@ -294,21 +294,23 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& transition) 
     for (const AnimatorController::Condition& condition : transition.conditions) {
         const Value& value = m_values[static_cast<size_t>(condition.parameter)];
         const AnimatorParameterType type = m_controller->Parameters()[static_cast<size_t>(condition.parameter)].type;
-        const float number =
-            type == AnimatorParameterType::Float ? value.floatValue : static_cast<float>(value.intValue);
+        // In double, where every int32 and float is exact.
+        const double number = type == AnimatorParameterType::Float ? static_cast<double>(value.floatValue)
+                                                                   : static_cast<double>(value.intValue);
+        const auto threshold = static_cast<double>(condition.threshold);
         bool holds = false;
         switch (condition.mode) {
             case AnimatorConditionMode::Greater:
-                holds = number > condition.threshold;
+                holds = number > threshold;
                 break;
             case AnimatorConditionMode::Less:
-                holds = number < condition.threshold;
+                holds = number < threshold;
                 break;
             case AnimatorConditionMode::Equals:
-                holds = number == condition.threshold;
+                holds = number == threshold;
                 break;
             case AnimatorConditionMode::NotEquals:
-                holds = number != condition.threshold;
+                holds = number != threshold;
                 break;
             case AnimatorConditionMode::If:
                 holds = value.boolValue;

@@ -37,8 +37,8 @@ class AnimatorSystem;
 //
 // Ids are AnimatorHash values. An id the controller does not have (or of another type than the
 // call expects), a layer index out of range, or any call without a controller is logged as an
-// error once per animator and id, and otherwise ignored: setters change nothing, getters answer
-// 0 or false.
+// error once per animator and id (and again after SetController), and otherwise ignored:
+// setters change nothing, getters answer 0 or false.
 //
 // Clip events go to a callback list on the animator, not to a hook on every component of its
 // object, so only the code that asks for them pays for them. When playback of a state reaches
