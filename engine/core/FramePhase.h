@@ -18,7 +18,7 @@ namespace engine {
 //  7. Start for components enabled since (during the fixed steps or navigation), then Update.
 //  8. Tick: the containers' ticks.
 //  9. Coroutines: the main-thread queue is drained, then due continuations resume.
-// 10. Animation: tweens and clip playback advance.
+// 10. Animation: tweens, clip playback and animators advance.
 // 11. LateUpdate, then LateTick: the containers' late ticks.
 // 12. Render (headless: visibility only).
 // 13. EndOfFrame: end-of-frame waits resume.

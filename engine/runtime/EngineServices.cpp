@@ -1,5 +1,6 @@
 #include "engine/runtime/EngineServices.h"
 
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
@@ -20,6 +21,7 @@ EngineServices::EngineServices(Application& application, const EngineServicesOpt
       m_touches(std::make_shared<input::TouchInput>(application)),
       m_router(std::make_shared<ui::UiEventRouter>(application, *m_touches, *m_screen)),
       m_tweens(std::make_shared<tween::TweenManager>(application)),
+      m_animators(std::make_shared<animation::AnimatorSystem>(application)),
       m_resources(std::make_shared<assets::Resources>(options.resourcesRoot)),
       m_catalog(std::make_shared<assets::AssetCatalog>()),
       m_addressables(std::make_shared<assets::Addressables>(m_catalog, application.GetScheduler().MainThread())),

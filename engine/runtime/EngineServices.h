@@ -6,6 +6,9 @@
 namespace engine {
 class Application;
 }
+namespace engine::animation {
+class AnimatorSystem;
+}
 namespace engine::assets {
 class Addressables;
 class AssetCatalog;
@@ -42,11 +45,12 @@ struct EngineServicesOptions {
 };
 
 // The engine's services a game is built on, made together over one Application and owned here:
-// the screen, touches, the UI's event routing, tweens, packaged resources, the asset catalog
-// (empty: the game registers its assets), addressable assets over it, stored settings,
-// haptics, the renderers' visibility and the particle systems' playback. EngineServicesInstaller binds every one of
-// them. Keep it until the containers that bind it and the scenes that use it are gone, and drop it before the
-// Application. A new engine module adds its service here and its binding in the installer.
+// the screen, touches, the UI's event routing, tweens, animators, packaged resources, the asset
+// catalog (empty: the game registers its assets), addressable assets over it, stored settings,
+// haptics, the renderers' visibility and the particle systems' playback. EngineServicesInstaller
+// binds every one of them. Keep it until the containers that bind it and the scenes that use it
+// are gone, and drop it before the Application. A new engine module adds its service here and its
+// binding in the installer.
 class EngineServices {
 public:
     static constexpr const char* SETTINGS_FILE_NAME = "settings.db";
@@ -60,6 +64,7 @@ public:
     const std::shared_ptr<input::TouchInput>& Touches() const { return m_touches; }
     const std::shared_ptr<ui::UiEventRouter>& Router() const { return m_router; }
     const std::shared_ptr<tween::TweenManager>& Tweens() const { return m_tweens; }
+    const std::shared_ptr<animation::AnimatorSystem>& Animators() const { return m_animators; }
     const std::shared_ptr<assets::Resources>& Resources() const { return m_resources; }
     const std::shared_ptr<assets::AssetCatalog>& Catalog() const { return m_catalog; }
     const std::shared_ptr<assets::Addressables>& Addressables() const { return m_addressables; }
@@ -74,6 +79,7 @@ private:
     std::shared_ptr<input::TouchInput> m_touches;
     std::shared_ptr<ui::UiEventRouter> m_router;
     std::shared_ptr<tween::TweenManager> m_tweens;
+    std::shared_ptr<animation::AnimatorSystem> m_animators;
     std::shared_ptr<assets::Resources> m_resources;
     std::shared_ptr<assets::AssetCatalog> m_catalog;
     std::shared_ptr<assets::Addressables> m_addressables;

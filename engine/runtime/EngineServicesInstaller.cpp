@@ -1,5 +1,6 @@
 #include "engine/runtime/EngineServicesInstaller.h"
 
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
@@ -24,6 +25,7 @@ void EngineServicesInstaller::InstallBindings(engine::di::Container& container) 
     container.Bind<input::TouchInput>().FromInstance(services.Touches());
     container.Bind<ui::UiEventRouter>().FromInstance(services.Router());
     container.Bind<tween::TweenManager>().FromInstance(services.Tweens());
+    container.Bind<animation::AnimatorSystem>().FromInstance(services.Animators());
     container.Bind<assets::Resources>().FromInstance(services.Resources());
     container.Bind<assets::AssetCatalog>().FromInstance(services.Catalog());
     container.Bind<assets::Addressables>().FromInstance(services.Addressables());

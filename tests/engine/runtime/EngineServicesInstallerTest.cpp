@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
@@ -43,6 +44,7 @@ TEST(EngineServicesInstallerTest, BindsEveryServiceOfTheBundleAsItsOwnInstance) 
         EXPECT_EQ(container->Resolve<engine::input::TouchInput>(), services->Touches());
         EXPECT_EQ(container->Resolve<engine::ui::UiEventRouter>(), services->Router());
         EXPECT_EQ(container->Resolve<engine::tween::TweenManager>(), services->Tweens());
+        EXPECT_EQ(container->Resolve<engine::animation::AnimatorSystem>(), services->Animators());
         EXPECT_EQ(container->Resolve<engine::assets::Resources>(), services->Resources());
         EXPECT_EQ(container->Resolve<engine::assets::AssetCatalog>(), services->Catalog());
         EXPECT_EQ(container->Resolve<engine::assets::Addressables>(), services->Addressables());
