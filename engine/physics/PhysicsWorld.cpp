@@ -1010,7 +1010,9 @@ PhysicsWorld::PhysicsWorld(Application& application)
 
 PhysicsWorld::~PhysicsWorld() {
     m_application.RemovePhaseCallback(FramePhase::FixedStep, Delegate<>::From(this, &PhysicsWorld::Step));
-    Registry().erase(&m_application);
+    if (Find(m_application) == this) {
+        Registry().erase(&m_application);
+    }
     for (auto& entry : m_impl->colliders) {
         if (entry.live) {
             entry.collider->m_world = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/input/TouchInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/SettingsStore.h"
@@ -22,7 +23,8 @@ EngineServices::EngineServices(Application& application, const EngineServicesOpt
       m_catalog(std::make_shared<assets::AssetCatalog>()),
       m_addressables(std::make_shared<assets::Addressables>(m_catalog, application.GetScheduler().MainThread())),
       m_settings(std::make_shared<storage::SettingsStore>(options.dataDirectory / SETTINGS_FILE_NAME)),
-      m_haptics(std::make_shared<platform::Haptics>()) {}
+      m_haptics(std::make_shared<platform::Haptics>()),
+      m_physics(std::make_shared<physics::PhysicsWorld>(application)) {}
 
 EngineServices::~EngineServices() = default;
 

@@ -14,6 +14,9 @@ class Resources;
 namespace engine::input {
 class TouchInput;
 }
+namespace engine::physics {
+class PhysicsWorld;
+}
 namespace engine::platform {
 class Haptics;
 class Screen;
@@ -39,8 +42,8 @@ struct EngineServicesOptions {
 
 // The engine's services a game is built on, made together over one Application and owned here:
 // the screen, touches, the UI's event routing, tweens, packaged resources, the asset catalog
-// (empty: the game registers its assets), addressable assets over it, stored settings and
-// haptics. EngineServicesInstaller binds every one of them. Keep it until the containers that
+// (empty: the game registers its assets), addressable assets over it, stored settings,
+// haptics and the physics world. EngineServicesInstaller binds every one of them. Keep it until the containers that
 // bind it and the scenes that use it are gone, and drop it before the Application. A new engine
 // module adds its service here and its binding in the installer.
 class EngineServices {
@@ -61,6 +64,7 @@ public:
     const std::shared_ptr<assets::Addressables>& Addressables() const { return m_addressables; }
     const std::shared_ptr<storage::SettingsStore>& Settings() const { return m_settings; }
     const std::shared_ptr<platform::Haptics>& Haptics() const { return m_haptics; }
+    const std::shared_ptr<physics::PhysicsWorld>& Physics() const { return m_physics; }
 
 private:
     // In the order they are made: each goes before those it was made over.
@@ -73,6 +77,7 @@ private:
     std::shared_ptr<assets::Addressables> m_addressables;
     std::shared_ptr<storage::SettingsStore> m_settings;
     std::shared_ptr<platform::Haptics> m_haptics;
+    std::shared_ptr<physics::PhysicsWorld> m_physics;
 };
 
 }  // namespace engine::runtime

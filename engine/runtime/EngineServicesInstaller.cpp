@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContractBinder.h"
 #include "engine/input/TouchInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/EngineServices.h"
@@ -27,6 +28,7 @@ void EngineServicesInstaller::InstallBindings(engine::di::Container& container) 
     container.Bind<assets::Addressables>().FromInstance(services.Addressables());
     container.Bind<storage::ISettingsStore>().FromInstance(services.Settings());
     container.Bind<platform::Haptics>().FromInstance(services.Haptics());
+    container.Bind<physics::PhysicsWorld>().FromInstance(services.Physics());
 }
 
 }  // namespace engine::runtime

@@ -10,7 +10,7 @@ class EngineServices;
 
 // Binds every service of an EngineServices bundle as an instance, each under the contract game
 // code asks for: Screen, TouchInput, UiEventRouter, TweenManager, Resources, AssetCatalog,
-// Addressables, ISettingsStore (the SettingsStore) and Haptics. Added to the project container
+// Addressables, ISettingsStore (the SettingsStore), Haptics and PhysicsWorld. Added to the project container
 // ahead of the game's own installers, whose services are built on these.
 class EngineServicesInstaller final : public engine::di::Installer {
 public:

@@ -12,6 +12,7 @@
 #include "engine/core/SimulatedClock.h"
 #include "engine/di/Container.h"
 #include "engine/input/TouchInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/EngineServices.h"
@@ -46,6 +47,7 @@ TEST(EngineServicesInstallerTest, BindsEveryServiceOfTheBundleAsItsOwnInstance) 
         EXPECT_EQ(container->Resolve<engine::assets::Addressables>(), services->Addressables());
         EXPECT_EQ(container->Resolve<engine::storage::ISettingsStore>(), services->Settings());
         EXPECT_EQ(container->Resolve<engine::platform::Haptics>(), services->Haptics());
+        EXPECT_EQ(container->Resolve<engine::physics::PhysicsWorld>(), services->Physics());
         EXPECT_TRUE(log.Lines(engine::LogLevel::Error).empty()) << ::testing::PrintToString(log.Lines());
 
         // Stored settings go to the data directory.
