@@ -90,8 +90,12 @@ struct BodyEntry {
     Ref<Rigidbody> ref;
     Ref<GameObject> object;
     Transform* transform = nullptr;
+    // Null for a body of one collider, which uses that collider's shape itself: Bullet sweeps
+    // only convex shapes for continuous detection.
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> rigid;
+    // From the object's pose to the Bullet body's.
+    btTransform offset = btTransform::getIdentity();
     // Collider slots in the compound, in child order.
     std::vector<int32_t> parts;
     // Every collider slot that moves with the body (parts and triggers).
@@ -133,6 +137,13 @@ struct PairRecord {
     // Normals point from B towards A.
     std::array<ContactPoint, Collision::MAX_CONTACTS> contacts{};
     int32_t contactCount = 0;
+};
+
+// A collider with its own Bullet object, in the compact list the pre-query check walks.
+struct SyncItem {
+    const Transform* transform = nullptr;
+    uint64_t version = 0;
+    int32_t slot = -1;
 };
 
 enum class EventKind : int32_t { Enter = 0, Stay = 1, Exit = 2 };
@@ -354,6 +365,9 @@ struct PhysicsWorld::Impl {
             return entry.own->getWorldTransform();
         }
         const BodyEntry& body = bodies[entry.body];
+        if (!body.compound) {
+            return body.rigid->getWorldTransform();
+        }
         return body.rigid->getWorldTransform() * body.compound->getChildTransform(entry.child);
     }
 
@@ -414,20 +428,30 @@ struct PhysicsWorld::Impl {
         }
         const btTransform pose = PoseOf(*body.transform);
         const btTransform toBody = pose.inverse();
-        body.compound = std::make_unique<btCompoundShape>();
-        for (std::size_t i = 0; i < body.parts.size(); ++i) {
-            ColliderEntry& entry = colliders[body.parts[i]];
-            entry.child = static_cast<int32_t>(i);
-            body.compound->addChildShape(toBody * (PoseOf(*entry.transform) * entry.offset), entry.shape.get());
+        btCollisionShape* shape = nullptr;
+        if (body.parts.size() == 1) {
+            ColliderEntry& entry = colliders[body.parts[0]];
+            entry.child = 0;
+            body.offset = toBody * (PoseOf(*entry.transform) * entry.offset);
+            shape = entry.shape.get();
+        } else {
+            body.offset = btTransform::getIdentity();
+            body.compound = std::make_unique<btCompoundShape>();
+            for (std::size_t i = 0; i < body.parts.size(); ++i) {
+                ColliderEntry& entry = colliders[body.parts[i]];
+                entry.child = static_cast<int32_t>(i);
+                body.compound->addChildShape(toBody * (PoseOf(*entry.transform) * entry.offset), entry.shape.get());
+            }
+            shape = body.compound.get();
         }
         const bool kinematic = body.body->IsKinematic();
         const float mass = kinematic ? 0.0f : std::max(body.body->Mass(), MIN_MASS);
         btVector3 inertia(0, 0, 0);
         if (!kinematic) {
-            body.compound->calculateLocalInertia(mass, inertia);
+            shape->calculateLocalInertia(mass, inertia);
         }
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.compound.get(), inertia);
-        info.m_startWorldTransform = pose;
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform = pose * body.offset;
         body.rigid = std::make_unique<btRigidBody>(info);
         body.rigid->setUserIndex(slot);
         body.rigid->setUserIndex2(KIND_BODY);
@@ -468,7 +492,7 @@ struct PhysicsWorld::Impl {
         if (body.body->DetectionMode() == CollisionDetectionMode::Continuous) {
             btVector3 min;
             btVector3 max;
-            body.compound->getAabb(btTransform::getIdentity(), min, max);
+            rigid.getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
             const btVector3 size = max - min;
             const float extent = std::max(std::min({size.x(), size.y(), size.z()}), MIN_MASS);
             rigid.setCcdMotionThreshold(extent * 0.5f);
@@ -516,7 +540,7 @@ struct PhysicsWorld::Impl {
             const uint64_t version = body.transform->Version();
             const bool moved = version != body.version;
             if (moved) {
-                const btTransform pose = PoseOf(*body.transform);
+                const btTransform pose = PoseOf(*body.transform) * body.offset;
                 body.rigid->setWorldTransform(pose);
                 if (!body.body->IsKinematic()) {
                     // A teleport: the next step starts from here with no swept motion.
@@ -538,15 +562,23 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
-        for (auto& entry : colliders) {
-            if (!entry.live || !entry.own) {
-                continue;
+        if (syncListDirty) {
+            syncList.clear();
+            for (std::size_t i = 0; i < colliders.size(); ++i) {
+                if (colliders[i].live && colliders[i].own) {
+                    syncList.push_back({colliders[i].transform, colliders[i].version, static_cast<int32_t>(i)});
+                }
             }
-            const uint64_t version = entry.transform->Version();
-            if (version != entry.version) {
+            syncListDirty = false;
+        }
+        for (SyncItem& item : syncList) {
+            const uint64_t version = item.transform->Version();
+            if (version != item.version) {
+                ColliderEntry& entry = colliders[item.slot];
                 entry.own->setWorldTransform(PoseOf(*entry.transform) * entry.offset);
                 world.updateSingleAabb(entry.own.get());
                 entry.version = version;
+                item.version = version;
             }
         }
     }
@@ -556,7 +588,7 @@ struct PhysicsWorld::Impl {
             if (!body.live || !body.rigid || body.body->IsKinematic() || !body.rigid->isActive()) {
                 continue;
             }
-            const btTransform& pose = body.rigid->getWorldTransform();
+            const btTransform pose = body.rigid->getWorldTransform() * body.offset.inverse();
             body.transform->SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
             body.version = body.transform->Version();
         }
@@ -573,6 +605,9 @@ struct PhysicsWorld::Impl {
             return object->getUserIndex();
         }
         const BodyEntry& body = bodies[object->getUserIndex()];
+        if (!body.compound) {
+            return body.parts.empty() ? -1 : body.parts[0];
+        }
         if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < body.parts.size()) {
             return body.parts[static_cast<std::size_t>(childIndex)];
         }
@@ -992,6 +1027,9 @@ struct PhysicsWorld::Impl {
     std::array<uint32_t, LAYER_COUNT> layerMatrix{};
     std::set<std::pair<int64_t, int64_t>> ignored;
     int64_t nextId = 0;
+    std::vector<SyncItem> syncList;
+    // Set when a collider with its own object enters or leaves the world.
+    bool syncListDirty = true;
 
     // Scratch buffers reused by every query and step.
     mutable std::vector<Candidate> candidates;
@@ -1133,6 +1171,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     entry.own->setUserIndex2(KIND_COLLIDER);
     entry.version = entry.transform->Version();
     impl.world.addCollisionObject(entry.own.get());
+    impl.syncListDirty = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -1144,6 +1183,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     ColliderEntry& entry = impl.colliders[slot];
     if (entry.own) {
         impl.world.removeCollisionObject(entry.own.get());
+        impl.syncListDirty = true;
     }
     const int32_t bodySlot = entry.body;
     bool wasPart = false;

@@ -142,3 +142,25 @@ TEST(RigidbodyTest, ChildCollidersMoveWithTheBodyAndLeaveItWithTheBody) {
 
 }  // namespace
 }  // namespace engine::physics
+
+namespace engine::physics {
+namespace {
+
+// A small ball at 300 m/s towards a 5 cm wall 3 m away: it moves 6 m a step.
+TEST(RigidbodyTest, ContinuousDetectionStopsAFastBodyAtAThinWallThatDiscreteMisses) {
+    for (const CollisionDetectionMode mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+        PhysicsFixture fixture;
+        fixture.Physics().SetGravity(glm::vec3(0.0f));
+        fixture.Box("Wall", glm::vec3(0.0f, 0.0f, 3.0f), glm::vec3(4.0f, 4.0f, 0.05f));
+        Ref<GameObject> ball = fixture.Sphere("Ball", glm::vec3(0.0f), 0.1f);
+        Ref<Rigidbody> body = ball->AddComponent<Rigidbody>();
+        body->SetDetectionMode(mode);
+        body->SetVelocity(glm::vec3(0.0f, 0.0f, 300.0f));
+        fixture.GetWorld().StepFrames(3);
+        const bool stopped = ball->GetTransform().Position().z < 3.0f;
+        EXPECT_EQ(stopped, mode == CollisionDetectionMode::Continuous) << ball->GetTransform().Position().z;
+    }
+}
+
+}  // namespace
+}  // namespace engine::physics
