@@ -35,6 +35,8 @@ public:
 
     // The geometry the world builds the collider from.
     virtual ColliderShape Shape() const = 0;
+    // False for a collider that bodies pass through although it is no trigger.
+    virtual bool PushesBodies() const { return true; }
 
 protected:
     void OnEnable() override;
@@ -43,6 +45,8 @@ protected:
     void OnDestroy() override;
     // A subclass calls it after a change of its geometry, so the world rebuilds the shape.
     void ShapeChanged();
+    // The world the collider is in, or null.
+    PhysicsWorld* World() const { return m_world; }
 
 private:
     friend class PhysicsWorld;

@@ -700,6 +700,9 @@ struct PhysicsWorld::Impl {
             if (!normalInWorldSpace) {
                 normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
             }
+            if (m_skipReceding && normal.dot(ToBt(m_ray.Direction())) >= 0.0f) {
+                return m_closestHitFraction;
+            }
             Candidate candidate;
             candidate.slot = slot;
             candidate.id = entry.id;
@@ -716,6 +719,8 @@ struct PhysicsWorld::Impl {
         bool m_closest;
         Candidate m_best;
         bool m_hasBest = false;
+        // Skips what the sweep moves away from (or along), for sliding.
+        bool m_skipReceding = false;
     };
 
     struct OverlapCollector : public btCollisionWorld::ContactResultCallback {
@@ -1161,7 +1166,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     entry.own->setCollisionShape(entry.shape.get());
     entry.own->setWorldTransform(PoseOf(*entry.transform) * entry.offset);
     int flags = btCollisionObject::CF_STATIC_OBJECT;
-    if (entry.trigger) {
+    if (entry.trigger || !collider.PushesBodies()) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
     entry.own->setCollisionFlags(flags);
@@ -1348,6 +1353,37 @@ void PhysicsWorld::Step() {
     impl.CollectContacts();
     impl.BuildEvents();
     impl.Dispatch();
+}
+
+bool PhysicsWorld::SweepCapsule(const Collider& self, const glm::vec3& center, float radius, float halfSegment,
+                                const glm::vec3& motion, RaycastHit& hit) {
+    const float length = glm::length(motion);
+    if (!(length > 0.0f)) {
+        return false;
+    }
+    Impl& impl = *m_impl;
+    impl.Sync(false);
+    QueryFilter filter;
+    filter.layerMask = 0;
+    const int32_t layer = self.GetGameObject().Layer();
+    for (int32_t other = 0; other < LAYER_COUNT; ++other) {
+        if (impl.LayersCollide(layer, other)) {
+            filter.layerMask |= 1u << other;
+        }
+    }
+    filter.ignoreHierarchy = &self.GetGameObject();
+    const math::Ray ray(center, motion);
+    Impl::SweepCollector collector(impl, filter, ray, length, true);
+    collector.m_skipReceding = true;
+    btCapsuleShape capsule(radius, halfSegment * 2.0f);
+    const btTransform from(btQuaternion::getIdentity(), ToBt(center));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(center + motion));
+    impl.world.convexSweepTest(&capsule, from, to, collector);
+    if (!collector.m_hasBest) {
+        return false;
+    }
+    impl.Fill(hit, collector.m_best);
+    return true;
 }
 
 bool PhysicsWorld::Raycast(const math::Ray& ray, float maxDistance, RaycastHit& hit, const QueryFilter& filter) {

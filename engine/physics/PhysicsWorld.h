@@ -86,6 +86,7 @@ public:
 
 private:
     friend class Collider;
+    friend class CharacterController;
     friend class Rigidbody;
     struct Impl;
 
@@ -106,6 +107,11 @@ private:
     bool BodySleeping(const Rigidbody& body) const;
     void WakeBody(Rigidbody& body);
     Ref<Rigidbody> BodyOf(const Collider& collider) const;
+    // The nearest blocking hit of a capsule swept from `center` along `motion`, for the
+    // character controller: colliders whose layer collides with `self`'s, no triggers, not
+    // `self`'s hierarchy, nothing it moves away from.
+    bool SweepCapsule(const Collider& self, const glm::vec3& center, float radius, float halfSegment,
+                      const glm::vec3& motion, RaycastHit& hit);
 
     Application& m_application;
     glm::vec3 m_gravity{0.0f, -9.81f, 0.0f};
