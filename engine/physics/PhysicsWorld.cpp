@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine::physics {
@@ -107,6 +108,15 @@ struct BodyEntry {
     bool live = false;
 };
 
+struct JointEntry {
+    Joint* joint = nullptr;
+    // The bodies the constraint was made between, while it exists.
+    int32_t bodyA = -1;
+    int32_t bodyB = -1;
+    std::unique_ptr<btPoint2PointConstraint> constraint;
+    bool live = false;
+};
+
 struct Candidate {
     int32_t slot = -1;
     int64_t id = 0;
@@ -189,6 +199,11 @@ struct PhysicsWorld::Impl {
     }
 
     ~Impl() {
+        for (auto& joint : joints) {
+            if (joint.constraint) {
+                world.removeConstraint(joint.constraint.get());
+            }
+        }
         for (auto& body : bodies) {
             if (body.live && body.rigid && body.rigid->isInWorld()) {
                 world.removeRigidBody(body.rigid.get());
@@ -410,7 +425,50 @@ struct PhysicsWorld::Impl {
 
     // --- bodies ------------------------------------------------------------------------------
 
+    // Takes out the constraints on a body whose Bullet body is about to go.
+    void DetachJoints(int32_t bodySlot) {
+        for (auto& joint : joints) {
+            if (joint.constraint && (joint.bodyA == bodySlot || joint.bodyB == bodySlot)) {
+                world.removeConstraint(joint.constraint.get());
+                joint.constraint.reset();
+            }
+        }
+    }
+
+    int32_t BodySlotOf(const Rigidbody* body) const {
+        return body && body->m_world == &self && !body->IsDestroyed() && bodies[body->m_slot].rigid ? body->m_slot : -1;
+    }
+
+    // Makes the constraints of joints whose two bodies are both in the world.
+    void AttachJoints() {
+        for (auto& joint : joints) {
+            if (!joint.live || joint.constraint) {
+                continue;
+            }
+            const int32_t a = BodySlotOf(joint.joint->GetGameObject().GetComponent<Rigidbody>().Get());
+            const int32_t b = BodySlotOf(joint.joint->ConnectedBody().Get());
+            if (a < 0 || b < 0 || a == b) {
+                continue;
+            }
+            btRigidBody& rigidA = *bodies[a].rigid;
+            btRigidBody& rigidB = *bodies[b].rigid;
+            const btVector3 anchor = ToBt(joint.joint->GetTransform().TransformPoint(joint.joint->Anchor()));
+            joint.constraint =
+                std::make_unique<btPoint2PointConstraint>(rigidA, rigidB, rigidA.getWorldTransform().invXform(anchor),
+                                                          rigidB.getWorldTransform().invXform(anchor));
+            joint.bodyA = a;
+            joint.bodyB = b;
+            world.addConstraint(joint.constraint.get(), true);
+        }
+    }
+
     void RebuildBody(int32_t slot) {
+        DetachJoints(slot);
+        RebuildBodyShape(slot);
+        AttachJoints();
+    }
+
+    void RebuildBodyShape(int32_t slot) {
         BodyEntry& body = bodies[slot];
         btVector3 velocity = ToBt(body.body->m_velocity);
         btVector3 angular = ToBt(body.body->m_angularVelocity);
@@ -1029,6 +1087,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<ColliderEntry> colliders;
     std::vector<BodyEntry> bodies;
+    std::vector<JointEntry> joints;
     std::array<uint32_t, LAYER_COUNT> layerMatrix{};
     std::set<std::pair<int64_t, int64_t>> ignored;
     int64_t nextId = 0;
@@ -1068,6 +1127,45 @@ PhysicsWorld::~PhysicsWorld() {
             body.body->m_slot = -1;
         }
     }
+    for (auto& joint : m_impl->joints) {
+        if (joint.live) {
+            joint.joint->m_world = nullptr;
+            joint.joint->m_slot = -1;
+        }
+    }
+}
+
+void PhysicsWorld::AddJoint(Joint& joint) {
+    if (joint.m_world == this || joint.IsDestroyed() || !joint.IsActiveAndEnabled()) {
+        return;
+    }
+    Impl& impl = *m_impl;
+    std::size_t slot = 0;
+    while (slot < impl.joints.size() && impl.joints[slot].live) {
+        ++slot;
+    }
+    if (slot == impl.joints.size()) {
+        impl.joints.emplace_back();
+    }
+    impl.joints[slot] = JointEntry{};
+    impl.joints[slot].joint = &joint;
+    impl.joints[slot].live = true;
+    joint.m_world = this;
+    joint.m_slot = static_cast<int32_t>(slot);
+    impl.AttachJoints();
+}
+
+void PhysicsWorld::RemoveJoint(Joint& joint) {
+    if (joint.m_world != this) {
+        return;
+    }
+    JointEntry& entry = m_impl->joints[static_cast<std::size_t>(joint.m_slot)];
+    if (entry.constraint) {
+        m_impl->world.removeConstraint(entry.constraint.get());
+    }
+    entry = JointEntry{};
+    joint.m_world = nullptr;
+    joint.m_slot = -1;
 }
 
 PhysicsWorld* PhysicsWorld::Find(const Application& application) {
@@ -1238,6 +1336,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     }
     Impl& impl = *m_impl;
     const int32_t slot = body.m_slot;
+    impl.DetachJoints(slot);
     BodyEntry& entry = impl.bodies[slot];
     if (entry.rigid) {
         body.m_velocity = ToGlm(entry.rigid->getLinearVelocity());

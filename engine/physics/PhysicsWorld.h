@@ -18,6 +18,7 @@ class Application;
 namespace engine::physics {
 
 class Collider;
+class Joint;
 class Rigidbody;
 
 // The physics service of one Application: owns the simulation and steps it once per fixed
@@ -87,6 +88,7 @@ public:
 private:
     friend class Collider;
     friend class CharacterController;
+    friend class Joint;
     friend class Rigidbody;
     struct Impl;
 
@@ -95,6 +97,8 @@ private:
     // Drops the collider's ignore pairs; it is being destroyed.
     void ForgetCollider(const Collider& collider);
     int64_t EnsureId(Collider& collider);
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
     // Re-adds a body whose kind, layer or collision detection changed.
