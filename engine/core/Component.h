@@ -16,6 +16,10 @@ class GameObject;
 class Scene;
 class Time;
 class Transform;
+namespace physics {
+class Collider;
+struct Collision;
+}  // namespace physics
 
 // A piece of a scene object. The hooks follow these rules:
 // - Awake: once, when the object is first active in the hierarchy (at once if it already is),
@@ -33,6 +37,16 @@ class Transform;
 //   call the base version (which does nothing else).
 // - OnLayerChanged: when the object's layer changes to another value, with the one before,
 //   on awake components; nothing runs for objects whose layer never changes.
+// - OnCollisionEnter / Stay / Exit and OnTriggerEnter / Stay / Exit: after a physics step, on
+//   the enabled components of an active object whose collider (or a collider of its
+//   rigid body) began, kept or ended touching another one: Enter on the first step of a
+//   contact, Stay on each later step, Exit on the first step without it. A pair with a
+//   trigger on either side gets the trigger hooks, with the other collider. The step's
+//   events are collected before any runs, in an order that repeats from run to run; an event
+//   whose collider a hook before it disabled or destroyed is skipped, and a collider leaving
+//   the world ends its contacts without Exit. They are not opt-in: the physics world calls
+//   them on the components of the objects involved, so the empty base versions cost one call
+//   there and nothing elsewhere.
 // - OnDestroy: when the component or its object is destroyed (end of frame), only if Awake ran.
 // - OnApplicationPause, OnApplicationQuit: on every awake component.
 // All hooks run on the main thread.
@@ -73,6 +87,12 @@ protected:
     virtual void FixedUpdate();
     virtual void OnLayerChanged(int32_t /*previousLayer*/) {}
     virtual void OnDisable() {}
+    virtual void OnCollisionEnter(const physics::Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const physics::Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const physics::Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(physics::Collider& /*other*/) {}
+    virtual void OnTriggerStay(physics::Collider& /*other*/) {}
+    virtual void OnTriggerExit(physics::Collider& /*other*/) {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

@@ -117,6 +117,50 @@ void ComponentLifecycle::LayerChanged(Component& component, int32_t previousLaye
     }
 }
 
+namespace {
+
+bool ReceivesContacts(const Component& component) {
+    return !component.IsDestroyed() && component.IsActiveAndEnabled();
+}
+
+}  // namespace
+
+void ComponentLifecycle::CollisionEnter(Component& component, const physics::Collision& collision) {
+    if (ReceivesContacts(component)) {
+        component.OnCollisionEnter(collision);
+    }
+}
+
+void ComponentLifecycle::CollisionStay(Component& component, const physics::Collision& collision) {
+    if (ReceivesContacts(component)) {
+        component.OnCollisionStay(collision);
+    }
+}
+
+void ComponentLifecycle::CollisionExit(Component& component, const physics::Collision& collision) {
+    if (ReceivesContacts(component)) {
+        component.OnCollisionExit(collision);
+    }
+}
+
+void ComponentLifecycle::TriggerEnter(Component& component, physics::Collider& other) {
+    if (ReceivesContacts(component)) {
+        component.OnTriggerEnter(other);
+    }
+}
+
+void ComponentLifecycle::TriggerStay(Component& component, physics::Collider& other) {
+    if (ReceivesContacts(component)) {
+        component.OnTriggerStay(other);
+    }
+}
+
+void ComponentLifecycle::TriggerExit(Component& component, physics::Collider& other) {
+    if (ReceivesContacts(component)) {
+        component.OnTriggerExit(other);
+    }
+}
+
 void ComponentLifecycle::Destroy(Component& component) {
     component.m_destroyRequested = true;
     if (component.m_lifetime) {

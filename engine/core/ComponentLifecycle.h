@@ -27,6 +27,13 @@ public:
     static void Quit(Component& component);
     // OnLayerChanged on an awake component that is not destroyed.
     static void LayerChanged(Component& component, int32_t previousLayer);
+    // The contact hooks, on a component that is active, enabled and not destroyed.
+    static void CollisionEnter(Component& component, const physics::Collision& collision);
+    static void CollisionStay(Component& component, const physics::Collision& collision);
+    static void CollisionExit(Component& component, const physics::Collision& collision);
+    static void TriggerEnter(Component& component, physics::Collider& other);
+    static void TriggerStay(Component& component, physics::Collider& other);
+    static void TriggerExit(Component& component, physics::Collider& other);
     // OnDisable (if enabled) then OnDestroy (if awake); marks the component destroyed.
     static void Destroy(Component& component);
     static bool IsAwake(const Component& component) { return component.m_awakeCalled; }

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/input/TouchInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSimulator.h"
@@ -28,7 +29,8 @@ EngineServices::EngineServices(Application& application, const EngineServicesOpt
       m_settings(std::make_shared<storage::SettingsStore>(options.dataDirectory / SETTINGS_FILE_NAME)),
       m_haptics(std::make_shared<platform::Haptics>()),
       m_rendering(std::make_shared<render::RenderSystem>(application)),
-      m_particles(std::make_shared<render::ParticleSimulator>(application)) {}
+      m_particles(std::make_shared<render::ParticleSimulator>(application)),
+      m_physics(std::make_shared<physics::PhysicsWorld>(application)) {}
 
 EngineServices::~EngineServices() = default;
 

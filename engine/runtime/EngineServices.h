@@ -17,6 +17,9 @@ class Resources;
 namespace engine::input {
 class TouchInput;
 }
+namespace engine::physics {
+class PhysicsWorld;
+}
 namespace engine::platform {
 class Haptics;
 class Screen;
@@ -47,10 +50,10 @@ struct EngineServicesOptions {
 // The engine's services a game is built on, made together over one Application and owned here:
 // the screen, touches, the UI's event routing, tweens, animators, packaged resources, the asset
 // catalog (empty: the game registers its assets), addressable assets over it, stored settings,
-// haptics, the renderers' visibility and the particle systems' playback. EngineServicesInstaller
-// binds every one of them. Keep it until the containers that bind it and the scenes that use it
-// are gone, and drop it before the Application. A new engine module adds its service here and its
-// binding in the installer.
+// haptics, the renderers' visibility, the particle systems' playback and the physics world.
+// EngineServicesInstaller binds every one of them. Keep it until the containers that bind it and
+// the scenes that use it are gone, and drop it before the Application. A new engine module adds
+// its service here and its binding in the installer.
 class EngineServices {
 public:
     static constexpr const char* SETTINGS_FILE_NAME = "settings.db";
@@ -72,6 +75,7 @@ public:
     const std::shared_ptr<platform::Haptics>& Haptics() const { return m_haptics; }
     const std::shared_ptr<render::RenderSystem>& Rendering() const { return m_rendering; }
     const std::shared_ptr<render::ParticleSimulator>& Particles() const { return m_particles; }
+    const std::shared_ptr<physics::PhysicsWorld>& Physics() const { return m_physics; }
 
 private:
     // In the order they are made: each goes before those it was made over.
@@ -87,6 +91,7 @@ private:
     std::shared_ptr<platform::Haptics> m_haptics;
     std::shared_ptr<render::RenderSystem> m_rendering;
     std::shared_ptr<render::ParticleSimulator> m_particles;
+    std::shared_ptr<physics::PhysicsWorld> m_physics;
 };
 
 }  // namespace engine::runtime

@@ -13,6 +13,7 @@
 #include "engine/core/SimulatedClock.h"
 #include "engine/di/Container.h"
 #include "engine/input/TouchInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSimulator.h"
@@ -52,6 +53,7 @@ TEST(EngineServicesInstallerTest, BindsEveryServiceOfTheBundleAsItsOwnInstance) 
         EXPECT_EQ(container->Resolve<engine::platform::Haptics>(), services->Haptics());
         EXPECT_EQ(container->Resolve<engine::render::RenderSystem>(), services->Rendering());
         EXPECT_EQ(container->Resolve<engine::render::ParticleSimulator>(), services->Particles());
+        EXPECT_EQ(container->Resolve<engine::physics::PhysicsWorld>(), services->Physics());
         EXPECT_TRUE(log.Lines(engine::LogLevel::Error).empty()) << ::testing::PrintToString(log.Lines());
 
         // Stored settings go to the data directory.
