@@ -694,6 +694,28 @@ struct PhysicsWorld::Impl {
         return object->getUserIndex2() != KIND_COLLIDER || Accepts(colliders[object->getUserIndex()], query);
     }
 
+    // The collider a ray or sweep hit stands for, or -1 when the query must not report it: no
+    // collider of ours, filtered out, holding the query's origin, or a mesh face seen from behind.
+    int32_t AcceptedHit(const btCollisionObject* object, int child, const QueryFilter& query,
+                        const math::Ray& ray) const {
+        const int32_t slot = Resolve(object, child);
+        if (slot < 0) {
+            return -1;
+        }
+        const ColliderEntry& entry = colliders[slot];
+        if (!Accepts(entry, query) || Contains(entry, ray.Origin())) {
+            return -1;
+        }
+        if (entry.type == ColliderShapeType::Mesh && glm::dot(TriangleNormal(entry, child), ray.Direction()) >= 0.0f) {
+            return -1;
+        }
+        return slot;
+    }
+
+    static btVector3 WorldNormal(const btVector3& normal, bool inWorldSpace, const btCollisionObject& object) {
+        return inWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
+    }
+
     struct RayCollector : public btCollisionWorld::RayResultCallback {
         RayCollector(const Impl& impl, const QueryFilter& query, const math::Ray& ray, float length, bool closest)
             : m_impl(impl), m_query(query), m_ray(ray), m_length(length), m_closest(closest) {
@@ -702,25 +724,15 @@ struct PhysicsWorld::Impl {
         bool needsCollision(btBroadphaseProxy* proxy) const override { return m_impl.MayAccept(proxy, m_query); }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-            const int32_t slot = m_impl.Resolve(result.m_collisionObject, child);
+            const int32_t slot = m_impl.AcceptedHit(result.m_collisionObject, child, m_query, m_ray);
             if (slot < 0) {
                 return m_closestHitFraction;
             }
-            const ColliderEntry& entry = m_impl.colliders[slot];
-            if (!m_impl.Accepts(entry, m_query) || m_impl.Contains(entry, m_ray.Origin())) {
-                return m_closestHitFraction;
-            }
-            if (entry.type == ColliderShapeType::Mesh &&
-                glm::dot(m_impl.TriangleNormal(entry, child), m_ray.Direction()) >= 0.0f) {
-                return m_closestHitFraction;
-            }
-            btVector3 normal = result.m_hitNormalLocal;
-            if (!normalInWorldSpace) {
-                normal = result.m_collisionObject->getWorldTransform().getBasis() * normal;
-            }
+            const btVector3 normal =
+                WorldNormal(result.m_hitNormalLocal, normalInWorldSpace, *result.m_collisionObject);
             Candidate candidate;
             candidate.slot = slot;
-            candidate.id = entry.id;
+            candidate.id = m_impl.colliders[slot].id;
             candidate.distance = result.m_hitFraction * m_length;
             candidate.point = m_ray.GetPoint(candidate.distance);
             candidate.normal = glm::normalize(ToGlm(normal));
@@ -742,28 +754,18 @@ struct PhysicsWorld::Impl {
         bool needsCollision(btBroadphaseProxy* proxy) const override { return m_impl.MayAccept(proxy, m_query); }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-            const int32_t slot = m_impl.Resolve(result.m_hitCollisionObject, child);
+            const int32_t slot = m_impl.AcceptedHit(result.m_hitCollisionObject, child, m_query, m_ray);
             if (slot < 0) {
                 return m_closestHitFraction;
             }
-            const ColliderEntry& entry = m_impl.colliders[slot];
-            if (!m_impl.Accepts(entry, m_query) || m_impl.Contains(entry, m_ray.Origin())) {
-                return m_closestHitFraction;
-            }
-            if (entry.type == ColliderShapeType::Mesh &&
-                glm::dot(m_impl.TriangleNormal(entry, child), m_ray.Direction()) >= 0.0f) {
-                return m_closestHitFraction;
-            }
-            btVector3 normal = result.m_hitNormalLocal;
-            if (!normalInWorldSpace) {
-                normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
-            }
+            const btVector3 normal =
+                WorldNormal(result.m_hitNormalLocal, normalInWorldSpace, *result.m_hitCollisionObject);
             if (m_skipReceding && normal.dot(ToBt(m_ray.Direction())) >= 0.0f) {
                 return m_closestHitFraction;
             }
             Candidate candidate;
             candidate.slot = slot;
-            candidate.id = entry.id;
+            candidate.id = m_impl.colliders[slot].id;
             candidate.distance = result.m_hitFraction * m_length;
             candidate.point = ToGlm(result.m_hitPointLocal);
             candidate.normal = normal.fuzzyZero() ? -m_ray.Direction() : glm::normalize(ToGlm(normal));
