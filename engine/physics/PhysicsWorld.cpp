@@ -716,27 +716,23 @@ struct PhysicsWorld::Impl {
         return inWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
     }
 
-    struct RayCollector : public btCollisionWorld::RayResultCallback {
-        RayCollector(const Impl& impl, const QueryFilter& query, const math::Ray& ray, float length, bool closest)
-            : m_impl(impl), m_query(query), m_ray(ray), m_length(length), m_closest(closest) {
-            m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-        }
-        bool needsCollision(btBroadphaseProxy* proxy) const override { return m_impl.MayAccept(proxy, m_query); }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-            const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-            const int32_t slot = m_impl.AcceptedHit(result.m_collisionObject, child, m_query, m_ray);
-            if (slot < 0) {
-                return m_closestHitFraction;
-            }
-            const btVector3 normal =
-                WorldNormal(result.m_hitNormalLocal, normalInWorldSpace, *result.m_collisionObject);
+    // What the ray and sweep collectors share: the query, the hits kept so far, and how a hit
+    // becomes a candidate.
+    struct HitCollection {
+        HitCollection(const Impl& impl, const QueryFilter& query, const math::Ray& ray, float length, bool closest)
+            : m_impl(impl), m_query(query), m_ray(ray), m_length(length), m_closest(closest) {}
+
+        // Keeps the hit of collider `slot` at `fraction` of the query's length; returns the
+        // fraction Bullet may still look up to.
+        btScalar Report(int32_t slot, btScalar fraction, const glm::vec3& point, const glm::vec3& normal,
+                        btScalar limit) {
             Candidate candidate;
             candidate.slot = slot;
             candidate.id = m_impl.colliders[slot].id;
-            candidate.distance = result.m_hitFraction * m_length;
-            candidate.point = m_ray.GetPoint(candidate.distance);
-            candidate.normal = glm::normalize(ToGlm(normal));
-            return m_impl.Offer(candidate, result.m_hitFraction, m_closest, m_closestHitFraction, m_best, m_hasBest);
+            candidate.distance = fraction * m_length;
+            candidate.point = point;
+            candidate.normal = normal;
+            return m_impl.Offer(candidate, fraction, m_closest, limit, m_best, m_hasBest);
         }
 
         const Impl& m_impl;
@@ -748,9 +744,28 @@ struct PhysicsWorld::Impl {
         bool m_hasBest = false;
     };
 
-    struct SweepCollector : public btCollisionWorld::ConvexResultCallback {
+    struct RayCollector : public btCollisionWorld::RayResultCallback, public HitCollection {
+        RayCollector(const Impl& impl, const QueryFilter& query, const math::Ray& ray, float length, bool closest)
+            : HitCollection(impl, query, ray, length, closest) {
+            m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        }
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return m_impl.MayAccept(proxy, m_query); }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+            const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+            const int32_t slot = m_impl.AcceptedHit(result.m_collisionObject, child, m_query, m_ray);
+            if (slot < 0) {
+                return m_closestHitFraction;
+            }
+            const btVector3 normal =
+                WorldNormal(result.m_hitNormalLocal, normalInWorldSpace, *result.m_collisionObject);
+            return Report(slot, result.m_hitFraction, m_ray.GetPoint(result.m_hitFraction * m_length),
+                          glm::normalize(ToGlm(normal)), m_closestHitFraction);
+        }
+    };
+
+    struct SweepCollector : public btCollisionWorld::ConvexResultCallback, public HitCollection {
         SweepCollector(const Impl& impl, const QueryFilter& query, const math::Ray& ray, float length, bool closest)
-            : m_impl(impl), m_query(query), m_ray(ray), m_length(length), m_closest(closest) {}
+            : HitCollection(impl, query, ray, length, closest) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override { return m_impl.MayAccept(proxy, m_query); }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -763,22 +778,11 @@ struct PhysicsWorld::Impl {
             if (m_skipReceding && normal.dot(ToBt(m_ray.Direction())) >= 0.0f) {
                 return m_closestHitFraction;
             }
-            Candidate candidate;
-            candidate.slot = slot;
-            candidate.id = m_impl.colliders[slot].id;
-            candidate.distance = result.m_hitFraction * m_length;
-            candidate.point = ToGlm(result.m_hitPointLocal);
-            candidate.normal = normal.fuzzyZero() ? -m_ray.Direction() : glm::normalize(ToGlm(normal));
-            return m_impl.Offer(candidate, result.m_hitFraction, m_closest, m_closestHitFraction, m_best, m_hasBest);
+            return Report(slot, result.m_hitFraction, ToGlm(result.m_hitPointLocal),
+                          normal.fuzzyZero() ? -m_ray.Direction() : glm::normalize(ToGlm(normal)),
+                          m_closestHitFraction);
         }
 
-        const Impl& m_impl;
-        const QueryFilter& m_query;
-        const math::Ray& m_ray;
-        float m_length;
-        bool m_closest;
-        Candidate m_best;
-        bool m_hasBest = false;
         // Skips what the sweep moves away from (or along), for sliding.
         bool m_skipReceding = false;
     };
