@@ -190,10 +190,13 @@ void CharacterAnimation::EnableRagdoll(bool enable) {
 
 void CharacterAnimation::ApplyBriefcase() {
     engine::animation::Animator* animator = m_animator.Get();
-    if (!animator || animator->IsInState(m_settings.briefcaseLayerIndex, BRIEFCASE_CARRIER_STATE)) {
+    // The characters' controller keeps the briefcase layer in its carrying state at weight 0, so
+    // a character already carries only once the layer also has its full weight.
+    const int32_t layer = m_settings.briefcaseLayerIndex;
+    if (!animator || (animator->IsInState(layer, BRIEFCASE_CARRIER_STATE) && animator->GetLayerWeight(layer) >= 1.0f)) {
         return;
     }
-    animator->SetLayerWeight(m_settings.briefcaseLayerIndex, 1.0f);
+    animator->SetLayerWeight(layer, 1.0f);
     animator->SetSpeed(1.0f);
 }
 

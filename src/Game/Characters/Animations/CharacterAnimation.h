@@ -104,6 +104,7 @@ public:
     void CancelThrowingGrenade() override;
     void ApplyImpulse(const glm::vec3& shootingVector, float ragdollImpulse) override;
     void EnableRagdoll(bool enable) override;
+    // Full weight on the briefcase layer and normal playback speed, unless it carries already.
     void ApplyBriefcase() override;
 
     bool IsMoving() const { return m_isMoving; }
