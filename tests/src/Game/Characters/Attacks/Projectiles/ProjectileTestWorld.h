@@ -47,7 +47,7 @@ public:
     using WeaponInfo = Services::Weapons::Data::WeaponInfo;
 
     ProjectileTestWorld() {
-        Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(world.App().Templates(), catalog);
+        Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(world.App().Templates(), *catalog);
         container->Bind<engine::Time>().FromInstance(Unowned(&world.App().GetTime()));
         container->Bind<engine::TemplateRegistry>().FromInstance(Unowned(&world.App().Templates()));
         container->Bind<engine::physics::PhysicsWorld>().FromInstance(physics);
@@ -111,7 +111,7 @@ public:
     ProjectileViewSettings Look(std::string_view id) {
         const std::string assetId =
             std::string(Game::Characters::Attacks::Projectiles::ProjectileLooks::LOOK_ASSET_PREFIX) + std::string(id);
-        return *std::static_pointer_cast<ProjectileViewSettings>(catalog.Find(assetId)->load());
+        return *std::static_pointer_cast<ProjectileViewSettings>(catalog->Find(assetId)->load());
     }
 
     static WeaponInfo Weapon(int32_t damage, int32_t velocity, float lifetime, bool impactOnCollision,
@@ -165,7 +165,7 @@ public:
     std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>(world.App());
     std::shared_ptr<engine::render::ParticleSimulator> particles =
         std::make_shared<engine::render::ParticleSimulator>(world.App());
-    engine::assets::AssetCatalog catalog;
+    std::shared_ptr<engine::assets::AssetCatalog> catalog = std::make_shared<engine::assets::AssetCatalog>();
     std::shared_ptr<engine::di::Container> container = engine::di::Container::Create();
     std::shared_ptr<Utils::Pools::SceneObjectPoolFactory> factory;
     std::shared_ptr<::QModules::EventsManager::EventBus> bus = std::make_shared<::QModules::EventsManager::EventBus>();
