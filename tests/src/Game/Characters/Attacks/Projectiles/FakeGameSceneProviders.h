@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <utility>
 
 #include "Game/Scene/IGameSceneProviders.h"
@@ -10,6 +11,8 @@ namespace GRVN::Tests::Projectiles {
 // The scene's parents of projectiles and effects; the others are empty.
 class FakeGameSceneProviders : public engine::Behaviour, public Game::Scene::IGameSceneProviders {
 public:
+    using Interfaces = std::tuple<Game::Scene::IGameSceneProviders>;
+
     void Set(engine::TransformRef projectiles, engine::TransformRef effects) {
         m_projectiles = std::move(projectiles);
         m_effects = std::move(effects);

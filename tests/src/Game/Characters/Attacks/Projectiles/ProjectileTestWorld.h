@@ -136,7 +136,8 @@ public:
     // `position` along `direction`.
     Ref<RangedProjectile> Launch(const ProjectileViewSettings& look, const WeaponInfo& weapon,
                                  const glm::vec3& position, const glm::vec3& direction,
-                                 const std::string& shooterId = "0") {
+                                 const std::string& shooterId = "0",
+                                 const RangedProjectile::Colliders& shooterColliders = {}) {
         for (const std::string* name :
              {&look.projectile, &look.spawnedEffect, &look.mainEffect, &look.hitEffect, &look.bloodEffect}) {
             if (!name->empty()) {
@@ -147,8 +148,8 @@ public:
             factory->Spawn(look.projectile, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 0.0f, {});
         Ref<RangedProjectile> projectile = object->GetComponent<RangedProjectile>();
         projectile->Init(factory, bus, cameras, Shooter(shooterId),
-                         std::make_shared<const ProjectileViewSettings>(look), weapon, position, position, {},
-                         direction, true);
+                         std::make_shared<const ProjectileViewSettings>(look), weapon, position, position,
+                         shooterColliders, direction, true);
         return projectile;
     }
 

@@ -113,3 +113,34 @@ TEST_F(ProjectilesViewLoaderTest, EveryWeaponOfThePackagedConfigurationHasALookW
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectilesViewLoaderTest, IsBoundAsTheGameSceneBindsItWithTheSceneLookTable) {
+    auto scene = engine::di::Container::Create(container);
+    scene->SetHierarchy(world.ActiveScene());
+    scene->Bind<GRVN::Services::Assets::IAssetReferenceService>().FromInstance(assets);
+    scene->BindInterfacesTo<GRVN::Tests::Projectiles::FakeGameSceneProviders>().FromComponentInHierarchy().AsSingle();
+    auto table = std::static_pointer_cast<const GRVN::Utils::AssetReferenceTable>(
+        catalog->Find(ProjectileLooks::LOOK_TABLE_ID)->load());
+    scene->BindInterfacesTo<ProjectilesViewLoader>()
+        .WithArguments(table, std::string(ProjectileLooks::LOOK_TABLE_ID))
+        .AsSingle()
+        .NonLazy();
+    scene->CreateEagerSingletons();
+
+    const auto bound = scene->Resolve<GRVN::Game::Characters::Attacks::Projectiles::IProjectilesViewLoader>();
+    ASSERT_NE(bound, nullptr);
+    engine::Task<std::shared_ptr<ProjectileViewSettings>> load = bound->Load("pellet", 1, 4);
+    for (int32_t frame = 0; frame < 100 && !load.IsCompleted(); ++frame) {
+        Frame();
+    }
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    ASSERT_NE(load.Result(), nullptr);
+    EXPECT_EQ(Pool(load.Result()->projectile).UnusedPooledObjects()[0]->GetTransform().Parent(),
+              &projectiles->GetTransform());
+    scene->Resolve<engine::di::IDisposable>()->Dispose();
+    EXPECT_EQ(assets->KeptReferenceCount(), 0u);
+}
+
+}  // namespace

@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "Game/Characters/Attacks/Projectiles/BulletTrailProvider.h"
+#include "Game/Characters/Attacks/Projectiles/ExplosionRadiusVFX.h"
 #include "Game/Characters/Attacks/Projectiles/HitEffect.h"
 #include "Game/Characters/Attacks/Projectiles/HitPointsVFX.h"
 #include "Game/Characters/Attacks/Projectiles/RangedProjectile.h"
 #include "ProjectileTestWorld.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -251,6 +255,53 @@ TEST_F(RangedProjectileTest, AnImpactSoundsPitchVariesAroundItsBasePitchWithoutC
     EXPECT_LE(highest, 1.5f * 1.2f + 1e-5f);
     EXPECT_LT(lowest, 1.4f);
     EXPECT_GT(highest, 1.6f);
+}
+
+TEST_F(RangedProjectileTest, FliesThroughItsShootersCollidersAndAllowsThemAgainOnceItEnds) {
+    const auto look = Look("bullet");
+    Ref<FakeCharacterHealth> shooter = Character(glm::vec3(0.0f, 0.0f, 3.0f));
+    Ref<FakeCharacterHealth> target = Character(glm::vec3(0.0f, 0.0f, 9.0f));
+    const Ref<engine::physics::Collider> shooterCollider =
+        shooter->GetGameObject().GetComponentInChildren<engine::physics::Collider>();
+    Ref<RangedProjectile> bullet =
+        Launch(look, Weapon(18, 40, 2.0f, true), glm::vec3(0.0f, 0.0f, 2.0f), FORWARD, "0", {shooterCollider});
+    const Ref<engine::physics::Collider> own = bullet->GetGameObject().GetComponent<engine::physics::Collider>();
+    EXPECT_TRUE(physics->IsCollisionIgnored(*own, *shooterCollider));
+    Frame(20);
+
+    EXPECT_TRUE(shooter->hits.empty());
+    EXPECT_EQ(target->hits.size(), 1u);
+    EXPECT_FALSE(physics->IsCollisionIgnored(*own, *shooterCollider));
+}
+
+TEST_F(RangedProjectileTest, TheMainEffectFollowsInFlightAndGoesBackWithTheProjectileWithoutItsTrailsMotion) {
+    const auto look = Look("grenade");
+    Ref<RangedProjectile> grenade =
+        Launch(look, Weapon(70, 5, 0.5f, false, 5.0f, 0.2f), glm::vec3(0.0f, 3.0f, 10.0f), FORWARD);
+    ASSERT_EQ(Pool(look.mainEffect).UsedPooledObjects().size(), 1u);
+    const Ref<GameObject> trail = Pool(look.mainEffect).UsedPooledObjects()[0];
+    const auto trails = trail->GetComponent<GRVN::Game::Characters::Attacks::Projectiles::BulletTrailProvider>();
+    ASSERT_FALSE(trails->BulletTrails().empty());
+    EXPECT_EQ(trails->BulletTrails()[0]->VelocityMode(), engine::render::ParticleVelocityMode::Local);
+    // The blast marker shows the weapon's radius, its decal flat on the floor under it.
+    const auto marker = trail->GetComponent<GRVN::Game::Characters::Attacks::Projectiles::ExplosionRadiusVFX>();
+    ASSERT_TRUE(marker);
+    const engine::Transform* radiusPart = trail->GetTransform().GetChild(1);
+    EXPECT_EQ(radiusPart->GetGameObject().Name(), "ExplosionRadius");
+    EXPECT_EQ(radiusPart->LocalScale(), glm::vec3(5.0f));
+    EXPECT_EQ(trail->GetTransform().LocalScale(), glm::vec3(1.0f));
+    const engine::Transform* decal = trail->GetTransform().GetChild(2);
+    EXPECT_NEAR(decal->Position().y, 0.1f, 1e-5f);
+    EXPECT_NEAR(glm::dot(decal->Rotation(), glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f))), 1.0f,
+                1e-5f);
+
+    Frame(10);
+    EXPECT_NEAR(glm::distance(trail->GetTransform().Position(), grenade->Position()), 0.0f, 0.2f);
+    Frame(20);
+    EXPECT_FALSE(grenade->Alive());
+    EXPECT_FALSE(trail->ActiveSelf());
+    EXPECT_EQ(Pool(look.mainEffect).UnusedPooledObjects().size(), 1u);
+    EXPECT_EQ(trails->BulletTrails()[0]->VelocityMode(), engine::render::ParticleVelocityMode::World);
 }
 
 }  // namespace
