@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Auto-generated/Scenes.h"
+#include "Game/Characters/Attacks/Projectiles/ProjectileLooks.h"
 #include "Game/Characters/Health/HealVFXTemplate.h"
 #include "Game/UI/Modals/Popups/Settings/SettingsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Tutorial/TutorialPopupTemplate.h"
@@ -40,6 +41,7 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::UI::Modals::Popups::Tutorial::TutorialPopupTemplate::Register(application.Templates());
     Game::UI::Modals::Popups::Settings::SettingsPopupTemplate::Register(application.Templates());
     Game::Characters::Health::HealVFXTemplate::Register(application.Templates(), catalog);
+    Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(application.Templates(), catalog);
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         application.Scenes().RegisterScene(std::string(scene), BuilderOf(scene));
     }

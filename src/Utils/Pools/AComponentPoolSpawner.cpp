@@ -25,6 +25,7 @@ const std::vector<engine::Ref<engine::GameObject>>& AComponentPoolSpawner::UsedP
 
 void AComponentPoolSpawner::Initialize() {
     m_pool = std::make_unique<SceneObjectPool>();
+    m_pool->SetContainer(m_container);
     if (!m_pool->Initialize(m_templateToSpawn, m_poolContainer, m_defaultPoolSize, m_maxPoolSize, true,
                             SceneObjectPool::PoolType::Stack)) {
         m_pool.reset();

@@ -13,18 +13,23 @@
 #include "engine/core/TransformRef.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
+#include "engine/di/Injectable.h"
 
 namespace GRVN::Utils::Pools {
 
 // A scene component that owns one prewarmed stack pool of its template. The scene sets the
 // template, container and sizes before the container initialises it; each spawned object is
-// placed at its spawn position before it is activated.
-class AComponentPoolSpawner : public engine::Behaviour,
+// placed at its spawn position before it is activated. Its objects are built and injected
+// through the DI container that injected the spawner.
+class AComponentPoolSpawner : public engine::di::Injectable<AComponentPoolSpawner, engine::Behaviour>,
                               public IAComponentPoolSpawner,
                               public engine::di::IInitializable,
                               public engine::di::IDisposable {
 public:
     ~AComponentPoolSpawner() override = 0;
+
+    // Kept weakly: the container outlives the scene's components.
+    void Construct(std::shared_ptr<engine::di::Container> container) { m_container = container; }
 
     void SetTemplateToSpawn(std::string templateToSpawn) { m_templateToSpawn = std::move(templateToSpawn); }
     void SetPoolContainer(engine::TransformRef poolContainer) { m_poolContainer = std::move(poolContainer); }
@@ -48,6 +53,7 @@ protected:
     int32_t MaxPoolSize() const { return m_maxPoolSize; }
 
 private:
+    std::weak_ptr<engine::di::Container> m_container;
     std::string m_templateToSpawn;
     engine::TransformRef m_poolContainer;
     int32_t m_defaultPoolSize = 0;

@@ -18,6 +18,10 @@
 #include "engine/di/IInitializable.h"
 #include "engine/di/ITickable.h"
 
+namespace engine::di {
+class Container;
+}
+
 namespace GRVN::Utils::Pools {
 
 // One pool T per template, made on demand by SetupPool as a stack pool. Delayed returns are
@@ -35,8 +39,11 @@ class APoolFactory : public virtual IAPoolFactory,
                   "T is SceneObjectPool or a subclass made without arguments");
 
 public:
-    using Inject = engine::di::Dependencies<engine::Time>;
-    explicit APoolFactory(std::shared_ptr<engine::Time> time) : m_time(std::move(time)) {}
+    // `container` is the one that holds the factory (the game scene's); the pools build their
+    // objects through it. Kept weakly: the container owns the factory.
+    using Inject = engine::di::Dependencies<engine::Time, engine::di::Container>;
+    APoolFactory(std::shared_ptr<engine::Time> time, const std::shared_ptr<engine::di::Container>& container)
+        : m_time(std::move(time)), m_container(container) {}
 
     void SetupPool(const std::string& templateToSpawn, engine::TransformRef poolContainer, int32_t defaultPoolSize,
                    int32_t maxPoolSize, bool prewarm) override;
@@ -67,6 +74,7 @@ private:
                   float seconds, PreDespawnCallback preDespawnCallback);
 
     std::shared_ptr<engine::Time> m_time;
+    std::weak_ptr<engine::di::Container> m_container;
     std::unordered_map<std::string, std::unique_ptr<T>> m_pools;
     std::vector<DespawnOnDelayObject> m_despawnOnDelayObjects;
     // Reused by Tick so that counting down allocates nothing per frame.
@@ -87,6 +95,7 @@ void APoolFactory<T>::SetupPool(const std::string& templateToSpawn, engine::Tran
         return;
     }
     auto pool = std::make_unique<T>();
+    pool->SetContainer(m_container);
     if (!pool->Initialize(templateToSpawn, std::move(poolContainer), defaultPoolSize, maxPoolSize, prewarm,
                           SceneObjectPool::PoolType::Stack)) {
         return;

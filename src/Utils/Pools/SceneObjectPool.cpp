@@ -7,10 +7,9 @@
 #include <utility>
 
 #include "Utils/Logger/GRVNLogger.h"
-#include "engine/core/Application.h"
-#include "engine/core/Scene.h"
-#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Pose.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Container.h"
 #include "engine/pool/LinkedObjectPool.h"
 #include "engine/pool/ObjectPoolCallbacks.h"
 #include "engine/pool/StackObjectPool.h"
@@ -132,13 +131,17 @@ Ref<GameObject> SceneObjectPool::OnCreatePooledObject() {
             fmt::format("[SceneObjectPool] OnCreatePooledObject: the container of the {} pool is gone", m_template));
         return {};
     }
-    engine::Scene& scene = container->GetGameObject().GetScene();
-    // Built inactive and placed before it wakes, as if it had been made at its spawn pose.
-    Ref<GameObject> created = scene.App().Templates().Build(m_template, scene, container);
-    if (GameObject* object = created.Get()) {
-        object->GetTransform().SetPositionAndRotation(m_initialPosition.value_or(glm::vec3(0.0f)),
-                                                      m_initialRotation.value_or(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
-        object->SetActive(true);
+    const std::shared_ptr<engine::di::Container> diContainer = m_container.lock();
+    if (!diContainer) {
+        GRVNLogger::LogError(fmt::format(
+            "[SceneObjectPool] OnCreatePooledObject: no DI container builds the {} pool's objects", m_template));
+        return {};
+    }
+    // Injected and placed before it wakes, as if it had been made at its spawn pose.
+    const engine::Pose pose{m_initialPosition.value_or(glm::vec3(0.0f)),
+                            m_initialRotation.value_or(glm::quat(1.0f, 0.0f, 0.0f, 0.0f))};
+    Ref<GameObject> created = diContainer->InstantiateTemplate(m_template, pose, container);
+    if (created.IsAlive()) {
         m_unusedPooledObjects.push_back(created);
     }
     return created;

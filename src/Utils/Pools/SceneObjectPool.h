@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EnumNames.h"
@@ -15,10 +16,16 @@
 #include "engine/core/TransformRef.h"
 #include "engine/pool/IObjectPool.h"
 
+namespace engine::di {
+class Container;
+}
+
 namespace GRVN::Utils::Pools {
 
-// Reusable scene objects made from one template (a name in the application's template
-// registry) under one container. A pooled object is idle (inactive, under the container, in
+// Reusable scene objects made from one template (a name in the template registry of the
+// DI container given with SetContainer) under one parent transform. Objects are built through
+// that container, so their components are injected (engine systems included) before they
+// wake. A pooled object is idle (inactive, under the container, in
 // the unused list) or taken (active, in the used list); one the engine pool drops beyond its
 // maximum stays inactive under the container and is no longer tracked. The pool never
 // destroys a scene object. Main thread only.
@@ -37,6 +44,11 @@ public:
     // The engine pool's callbacks hold this pool.
     SceneObjectPool(const SceneObjectPool&) = delete;
     SceneObjectPool& operator=(const SceneObjectPool&) = delete;
+
+    // The container that builds and injects the pool's objects: the game scene's. Set it before
+    // Initialize; without one (or once it is gone) no object can be made, which is logged. The
+    // pool does not keep it alive.
+    void SetContainer(std::weak_ptr<engine::di::Container> container) { m_container = std::move(container); }
 
     // Makes the engine pool and, with `prewarm`, takes `defaultPoolSize` objects and returns
     // them in the order taken, so up to `maxPoolSize` of them wait idle. A stack pool refuses a
@@ -72,6 +84,7 @@ private:
     void OnReturnedToPool(const engine::Ref<engine::GameObject>& pooledObject);
     void OnDestroyPooledObject(const engine::Ref<engine::GameObject>& pooledObject);
 
+    std::weak_ptr<engine::di::Container> m_container;
     std::string m_template;
     engine::TransformRef m_poolContainer;
     int32_t m_defaultPoolSize = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "Utils/Pools/AComponentPoolSpawner.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/di/Container.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -23,6 +26,9 @@ protected:
     Ref<CoinSpawner> MakeSpawner(int32_t defaultPoolSize, int32_t maxPoolSize) {
         world.App().Templates().Register("Coin", [](GameObject&) {});
         Ref<CoinSpawner> spawner = world.CreateGameObject("Spawner")->AddComponent<CoinSpawner>();
+        container->Bind<engine::TemplateRegistry>().FromInstance(
+            std::shared_ptr<engine::TemplateRegistry>(std::shared_ptr<void>(), &world.App().Templates()));
+        container->Inject(*spawner);
         spawner->SetTemplateToSpawn("Coin");
         spawner->SetPoolContainer(&coins->GetTransform());
         spawner->SetDefaultPoolSize(defaultPoolSize);
@@ -32,6 +38,7 @@ protected:
     }
 
     engine::testing::World world;
+    std::shared_ptr<engine::di::Container> container = engine::di::Container::Create();
     Ref<GameObject> coins = world.CreateGameObject("Coins");
 };
 

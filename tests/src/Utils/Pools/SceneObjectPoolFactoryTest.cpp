@@ -17,7 +17,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Transform.h"
 #include "engine/di/Container.h"
+#include "engine/di/Injectable.h"
 #include "engine/math/MathUtils.h"
 #include "engine/testing/World.h"
 
@@ -46,6 +49,24 @@ protected:
     }
 };
 
+// A service only the scene's container can give.
+struct Marker {
+    int32_t value = 7;
+};
+
+// Records whether its dependency had arrived by the time it woke.
+class NeedsMarker : public engine::di::Injectable<NeedsMarker, engine::Behaviour> {
+public:
+    void Construct(std::shared_ptr<Marker> marker) { m_marker = std::move(marker); }
+    int32_t seenAtAwake = 0;
+
+protected:
+    void Awake() override { seenAtAwake = m_marker ? m_marker->value : -1; }
+
+private:
+    std::shared_ptr<Marker> m_marker;
+};
+
 // Every engine log line is checked through Contains, so the time stamp does not matter; with
 // the game's logging compiled out nothing is written at all.
 void ExpectLogged(const engine::testing::LogCapture& logs, LogLevel level, const std::string& text) {
@@ -60,7 +81,13 @@ void ExpectLogged(const engine::testing::LogCapture& logs, LogLevel level, const
 class PoolFactoryTest : public ::testing::Test {
 protected:
     PoolFactoryTest() {
-        world.App().Templates().Register(BULLET, [](GameObject& root) { root.AddComponent<AwakePose>(); });
+        world.App().Templates().Register(BULLET, [](GameObject& root) {
+            root.AddComponent<AwakePose>();
+            root.GetScene().CreateGameObject("Body", &root.GetTransform())->AddComponent<NeedsMarker>();
+        });
+        container->Bind<engine::TemplateRegistry>().FromInstance(
+            std::shared_ptr<engine::TemplateRegistry>(std::shared_ptr<void>(), &world.App().Templates()));
+        container->Bind<Marker>().AsSingle();
         container->Bind<engine::Time>().FromInstance(
             std::shared_ptr<engine::Time>(std::shared_ptr<void>(), &world.App().GetTime()));
         container->BindInterfacesTo<SceneObjectPoolFactory>().AsSingle().NonLazy();
@@ -107,6 +134,17 @@ TEST_F(PoolFactoryTest, IsOneObjectUnderEveryInterfaceTheSceneBindsItUnder) {
     EXPECT_EQ(std::dynamic_pointer_cast<SceneObjectPoolFactory>(factory),
               std::dynamic_pointer_cast<SceneObjectPoolFactory>(container->Resolve<IAPoolFactory>()));
     EXPECT_NE(container->Resolve<engine::di::IDisposable>(), nullptr);
+}
+
+TEST_F(PoolFactoryTest, PooledObjectsAreInjectedThroughTheContainerBeforeTheyWake) {
+    factory->SetupPool(BULLET, &projectiles->GetTransform(), 2, 4, true);
+    Ref<GameObject> spawned = Spawn();
+    Ref<GameObject> made = Spawn();
+    Ref<GameObject> third = Spawn();
+    for (const Ref<GameObject>& object : {spawned, made, third}) {
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->GetComponentInChildren<NeedsMarker>(true)->seenAtAwake, 7);
+    }
 }
 
 TEST_F(PoolFactoryTest, DelayedReturnsFallDueAfterTheSummedScaledTimeInScheduleOrder) {

@@ -41,7 +41,7 @@ public:
     // back. With `shootingVectorIsShootingDirection` the vector is the direction, otherwise a
     // destination point. The projectile ignores contacts with `shooterColliders` in flight.
     virtual void Init(std::shared_ptr<Utils::Pools::ISceneObjectPoolFactory> poolFactory,
-                      std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,
+                      std::shared_ptr<::QModules::EventsManager::IEventBus> eventBus,
                       std::shared_ptr<Scene::ICamerasProvider> camerasProvider,
                       const Data::ShooterInformation& shooterInformation,
                       std::shared_ptr<const ProjectileViewSettings> projectileViewSettings,
