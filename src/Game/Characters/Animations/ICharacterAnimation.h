@@ -12,7 +12,7 @@
 namespace engine::physics {
 class Rigidbody;
 }
-namespace GRVN::QModules::EventsManager {
+namespace QModules::EventsManager {
 class IEventBus;
 }
 

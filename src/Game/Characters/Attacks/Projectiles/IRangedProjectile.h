@@ -12,7 +12,7 @@
 namespace engine::physics {
 class Collider;
 }
-namespace GRVN::QModules::EventsManager {
+namespace QModules::EventsManager {
 class IEventBus;
 }
 namespace GRVN::Utils::Pools {
