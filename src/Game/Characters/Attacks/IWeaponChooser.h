@@ -26,7 +26,7 @@ public:
     virtual ~IWeaponChooser() = default;
 
     // Where a grenade leaves the hand; the zero vector when the character has no grenade model.
-    virtual glm::vec3 GrenadeSpawnPosition() = 0;
+    virtual glm::vec3 GrenadeSpawnPosition() const = 0;
     // Call after the ranged attack's Init: it applies the current weapon at once and every weapon
     // switched to afterwards. `characterGrenadeService` is null for characters without grenades;
     // with one, the grenade model is shown while a throw runs.

@@ -16,7 +16,7 @@ WeaponChooser::~WeaponChooser() {
     ManageListeners(false);
 }
 
-glm::vec3 WeaponChooser::GrenadeSpawnPosition() {
+glm::vec3 WeaponChooser::GrenadeSpawnPosition() const {
     if (!m_grenadeWeaponContextLookedUp) {
         m_grenadeWeaponContextLookedUp = true;
         for (const WeaponContext& context : m_weaponContexts) {

@@ -42,7 +42,7 @@ public:
     const std::vector<WeaponContext>& WeaponContexts() const { return m_weaponContexts; }
 
     // The first "grenade" entry is looked up at the first call and kept.
-    glm::vec3 GrenadeSpawnPosition() override;
+    glm::vec3 GrenadeSpawnPosition() const override;
     void Init(std::shared_ptr<Services::Weapons::IWeaponService> weaponService,
               engine::Ref<Animations::ICharacterAnimation> characterAnimation, engine::Ref<IRangedAttack> rangedAttack,
               std::shared_ptr<Grenades::ICharacterGrenadeService> characterGrenadeService) override;
@@ -67,8 +67,8 @@ private:
     engine::Ref<IRangedAttack> m_rangedAttack;
     std::shared_ptr<Grenades::ICharacterGrenadeService> m_characterGrenadeService;
     // A copy of the first "grenade" entry, once looked up; none when there is no such entry.
-    std::optional<WeaponContext> m_grenadeWeaponContext;
-    bool m_grenadeWeaponContextLookedUp = false;
+    mutable std::optional<WeaponContext> m_grenadeWeaponContext;
+    mutable bool m_grenadeWeaponContextLookedUp = false;
     bool m_listenersAdded = false;
 };
 
