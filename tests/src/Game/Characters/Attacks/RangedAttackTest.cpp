@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/math/MathUtils.h"
 #include "src/Game/Characters/Attacks/AttackTestRig.h"
 #include "src/Support/GlmPrinters.h"
@@ -261,6 +262,46 @@ TEST(RangedAttackTest, OfTwoAttacksStartedWithinOneActivationDelayOnlyTheFirstFi
     EXPECT_EQ(rig.launches.size(), 1u);
     EXPECT_EQ(weapon->Ammo(), 9);
     EXPECT_EQ(rig.vibration->vibrations.size(), 2u) << "both passed the checks before their delay";
+}
+
+TEST(RangedAttackTest, AnAttackWhoseShooterIsDestroyedDuringTheDelayEndsWithoutFiring) {
+    AttackRig rig;
+    WeaponInfoRecord info = Rifle();
+    info.SecondsToActivate = 0.25f;
+    const std::shared_ptr<WeaponData> weapon = rig.Hold(info);
+
+    engine::Task<bool> attack = rig.attack->TryToPerformAttack(Data::CharacterType::Player, "0");
+    rig.world.App().Scenes().Destroy(*rig.shooter);
+    rig.world.StepFrames(3);
+
+    EXPECT_TRUE(attack.IsCanceled());
+    EXPECT_TRUE(rig.launches.empty());
+    EXPECT_EQ(weapon->Ammo(), 10);
+}
+
+TEST(RangedAttackTest, AShotIsChargedToTheWeaponThatFiredItWhenAListenerSwitchesWeaponsDuringIt) {
+    AttackRig rig;
+    WeaponInfoRecord info = Rifle();
+    info.BulletsPerShot = 3;
+    const std::shared_ptr<WeaponData> rifle = rig.Hold(info);
+    WeaponInfoRecord pistol = Rifle();
+    pistol.Id = "pistol";
+    rig.bus->AddListener<Events::ProjectileFiredEvent>([&rig, &pistol](Events::ProjectileFiredEvent) {
+        if (rig.weapons->Weapons().size() == 1) {
+            rig.weapons->AddWeapon(pistol);
+        }
+    });
+
+    EXPECT_TRUE(rig.Attack());
+
+    EXPECT_EQ(rig.launches.size(), 3u);
+    for (const Launch& launch : rig.launches) {
+        EXPECT_EQ(launch.weaponInfo.Id, "rifle");
+    }
+    EXPECT_EQ(rifle->Ammo(), 9);
+    EXPECT_EQ(rifle->BurstBullets(), 3);
+    EXPECT_EQ(rig.weapons->CurrentWeapon()->Id(), "pistol");
+    EXPECT_EQ(rig.weapons->CurrentWeapon()->Ammo(), 10);
 }
 
 struct BurstCase {
