@@ -26,6 +26,8 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/di/Container.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
 
@@ -239,12 +241,23 @@ public:
         return task.IsCompleted() && task.Result();
     }
 
+    static std::shared_ptr<engine::di::Container> MakeContainer(engine::testing::World& world) {
+        std::shared_ptr<engine::di::Container> made = engine::di::Container::Create();
+        // The application owns its registry; the container only borrows it.
+        made->Bind<engine::TemplateRegistry>().FromInstance(
+            std::shared_ptr<engine::TemplateRegistry>(std::shared_ptr<void>(), &world.App().Templates()));
+        made->SetHierarchy(world.ActiveScene());
+        return made;
+    }
+
     float GameTime() { return static_cast<float>(world.App().GetTime().TimeSinceStart()); }
 
     engine::testing::World world{FRAME_SECONDS};
+    // Pools build their projectiles through the container that holds them.
+    std::shared_ptr<engine::di::Container> container = MakeContainer(world);
     std::shared_ptr<Utils::Pools::SceneObjectPoolFactory> pools =
         std::make_shared<Utils::Pools::SceneObjectPoolFactory>(
-            std::shared_ptr<engine::Time>(std::shared_ptr<void>(), &world.App().GetTime()));
+            std::shared_ptr<engine::Time>(std::shared_ptr<void>(), &world.App().GetTime()), container);
     std::shared_ptr<QModules::EventsManager::EventBus> bus = std::make_shared<QModules::EventsManager::EventBus>();
     engine::Ref<engine::GameObject> projectiles = world.CreateGameObject("Projectiles");
     std::shared_ptr<FakeViewLoader> loader =
