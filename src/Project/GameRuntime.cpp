@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Project/GameBuildList.h"
+#include "Project/PhysicsLayerSettings.h"
 #include "QModules/EventsManager/IEventBus.h"
 #include "Utils/Debug/GameEventTrace.h"
 #include "Utils/Logger/GRVNLogger.h"
@@ -21,6 +22,7 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::Clock> clock, const GameRuntime
     m_services = std::make_shared<engine::runtime::EngineServices>(
         m_application, engine::runtime::EngineServicesOptions{options.resourcesRoot, options.dataDirectory});
     GameBuildList::Register(m_application, *m_services->Catalog(), *m_services->Resources());
+    PhysicsLayerSettings::Apply(*m_services->Physics());
 
     m_contexts = std::make_unique<engine::di::ContextRegistry>(m_application);
     m_contexts->AddProjectInstaller(std::make_shared<engine::runtime::EngineServicesInstaller>(m_services));
