@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,12 +50,6 @@ glm::quat ToGlm(const btQuaternion& q) {
 
 btTransform PoseOf(const Transform& transform) {
     return btTransform(ToBt(transform.Rotation()), ToBt(transform.Position()));
-}
-
-// Each Application has at most one world; components look theirs up when they are enabled.
-std::unordered_map<const Application*, PhysicsWorld*>& Registry() {
-    static std::unordered_map<const Application*, PhysicsWorld*> worlds;
-    return worlds;
 }
 
 struct ColliderEntry {
@@ -1112,15 +1105,11 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld(Application& application)
     : m_application(application), m_impl(std::make_unique<Impl>(*this)) {
     m_impl->world.setGravity(ToBt(m_gravity));
-    Registry()[&application] = this;
     m_application.AddPhaseCallback(FramePhase::FixedStep, Delegate<>::From(this, &PhysicsWorld::Step));
 }
 
 PhysicsWorld::~PhysicsWorld() {
     m_application.RemovePhaseCallback(FramePhase::FixedStep, Delegate<>::From(this, &PhysicsWorld::Step));
-    if (Find(m_application) == this) {
-        Registry().erase(&m_application);
-    }
     for (auto& entry : m_impl->colliders) {
         if (entry.live) {
             entry.collider->m_world = nullptr;
@@ -1172,11 +1161,6 @@ void PhysicsWorld::RemoveJoint(Joint& joint) {
     entry = JointEntry{};
     joint.m_world = nullptr;
     joint.m_slot = -1;
-}
-
-PhysicsWorld* PhysicsWorld::Find(const Application& application) {
-    const auto found = Registry().find(&application);
-    return found == Registry().end() ? nullptr : found->second;
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {

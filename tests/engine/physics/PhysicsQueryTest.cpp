@@ -23,7 +23,7 @@ Ref<GameObject> Quad(PhysicsFixture& fixture) {
     Ref<GameObject> object = fixture.GetWorld().CreateGameObject("Quad");
     object->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 5.0f));
     // Counter-clockwise seen from -z.
-    object->AddComponent<MeshCollider>()->SetMesh(
+    fixture.Add<MeshCollider>(*object)->SetMesh(
         {{-1.0f, -1.0f, 0.0f}, {-1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {1.0f, -1.0f, 0.0f}}, {0, 1, 2, 0, 2, 3});
     return object;
 }
@@ -209,12 +209,12 @@ TEST(PhysicsQueryTest, AHitOnABodysChildColliderNamesTheColliderAndTheBodysObjec
     PhysicsFixture fixture;
     Ref<GameObject> root = fixture.GetWorld().CreateGameObject("Character");
     root->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 5.0f));
-    root->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    root->AddComponent<CapsuleCollider>();
+    fixture.Add<Rigidbody>(*root)->SetIsKinematic(true);
+    fixture.Add<CapsuleCollider>(*root);
     Ref<GameObject> head = fixture.GetWorld().CreateGameObject("Head");
     head->GetTransform().SetParent(&root->GetTransform());
     head->GetTransform().SetPosition(glm::vec3(0.0f, 2.0f, 5.0f));
-    head->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    fixture.Add<SphereCollider>(*head)->SetRadius(0.3f);
     RaycastHit hit;
     ASSERT_TRUE(fixture.Physics().Raycast(math::Ray(glm::vec3(0.0f, 2.0f, 0.0f), FORWARD), 100.0f, hit));
     EXPECT_EQ(hit.collider->GetGameObject().Name(), "Head");
