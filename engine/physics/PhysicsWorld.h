@@ -89,6 +89,7 @@ private:
     friend class CharacterController;
     friend class Joint;
     friend class Rigidbody;
+    // The Bullet side, in engine/physics/detail, private to this module.
     struct Impl;
 
     void AddCollider(Collider& collider);
