@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/math/MathUtils.h"
 
 namespace engine {
@@ -44,7 +46,7 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
     }
 }
 
-uint64_t Transform::Version() const {
+uint64_t Transform::UpdatedVersion() const {
     // A version handed out while stale could be seen again after a further change that did not
     // bump it (a stale subtree is not walked); bringing the cache up to date first rules that out.
     UpdateWorld();
@@ -57,6 +59,7 @@ void Transform::MarkWorldChanged() {
     }
     m_worldStale = true;
     ++m_version;
+    ++m_owner.GetScene().Manager().m_transformChanges;
     for (Transform* child : m_children) {
         child->MarkWorldChanged();
     }

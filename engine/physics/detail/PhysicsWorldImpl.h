@@ -309,6 +309,8 @@ struct PhysicsWorld::Impl {
     std::vector<detail::SyncItem> syncList;
     // Set when a collider with its own object enters or leaves the world.
     bool syncListDirty = true;
+    // The application's transform change count at the last pose pass (see Sync).
+    uint64_t syncedChanges = 0;
 
     // Scratch buffers reused by every query and step.
     mutable std::vector<detail::Candidate> candidates;

@@ -1,5 +1,7 @@
 // The fixed step: moved transforms into the world, one Bullet step, poses back out, then contacts.
 
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
@@ -7,6 +9,12 @@
 namespace engine::physics {
 
 void PhysicsWorld::Impl::Sync(bool forStep) {
+    // No transform of the application moved since the last pass: every pose is already here.
+    // Queries come often and mostly between moves, so this saves them a walk over every entry.
+    const uint64_t changes = self.m_application.Scenes().TransformChangeCount();
+    if (!forStep && !syncListDirty && changes == syncedChanges) {
+        return;
+    }
     for (auto& body : bodies) {
         if (!body.live || !body.rigid) {
             continue;
@@ -55,6 +63,7 @@ void PhysicsWorld::Impl::Sync(bool forStep) {
             item.version = version;
         }
     }
+    syncedChanges = changes;
 }
 
 void PhysicsWorld::Impl::WriteBack() {
