@@ -2,8 +2,8 @@
 
 // The physics world's state over Bullet and the work on it, shared by the source files of
 // engine/physics that each take one concern: registration of colliders, bodies and joints,
-// the step, the queries, and contact and trigger reporting. Private to engine/physics: no public
-// header includes it and nothing outside engine/physics may.
+// the bodies' Bullet side, the step, the queries, and contact and trigger reporting. Private to engine/physics: no
+// public header includes it and nothing outside engine/physics may.
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
