@@ -57,11 +57,19 @@ void Transform::MarkWorldChanged() {
     if (m_worldStale) {
         return;
     }
+    // One count per change, however deep the subtree it marks.
+    ++m_owner.GetScene().Manager().m_transformChanges;
+    MarkSubtreeStale();
+}
+
+void Transform::MarkSubtreeStale() {
+    if (m_worldStale) {
+        return;
+    }
     m_worldStale = true;
     ++m_version;
-    ++m_owner.GetScene().Manager().m_transformChanges;
     for (Transform* child : m_children) {
-        child->MarkWorldChanged();
+        child->MarkSubtreeStale();
     }
 }
 

@@ -93,6 +93,8 @@ private:
     // Marks this transform and its descendants stale; whoever links m_parent or m_children
     // directly calls it after the change. A new transform starts stale.
     void MarkWorldChanged();
+    // MarkWorldChanged's walk, without counting the change again for each node.
+    void MarkSubtreeStale();
     void UpdateWorld() const;
     uint64_t UpdatedVersion() const;
 
