@@ -131,7 +131,8 @@ void BM_ArenaFrameWithMovingCharacters(benchmark::State& state) {
     for (auto _ : state) {
         arena.Frame();
     }
-    // A check that the scene is what it claims: every character stands on the ground.
+    // How many characters stand on something after the last frame: near 100 when the scene is
+    // what it claims (a few may be stepping off another's capsule).
     state.counters["grounded"] = static_cast<double>(arena.GroundedCount());
 }
 
