@@ -54,15 +54,15 @@ std::vector<engine::math::Ray> MakeRays() {
 
 class EngineScene {
 public:
-    EngineScene() : m_physics(std::make_unique<engine::physics::PhysicsWorld>(m_world.App())) {
+    EngineScene() : m_physics(std::make_shared<engine::physics::PhysicsWorld>(m_world.App())) {
         for (int x = 0; x < GRID; ++x) {
             for (int z = 0; z < GRID; ++z) {
                 engine::Ref<engine::GameObject> object = m_world.CreateGameObject("Cell");
                 object->GetTransform().SetPosition(CellCenter(x, z));
                 if (IsBox(x, z)) {
-                    object->AddComponent<engine::physics::BoxCollider>();
+                    object->AddComponent<engine::physics::BoxCollider>()->Construct(m_physics);
                 } else {
-                    object->AddComponent<engine::physics::SphereCollider>();
+                    object->AddComponent<engine::physics::SphereCollider>()->Construct(m_physics);
                 }
             }
         }
@@ -73,7 +73,7 @@ public:
 
 private:
     engine::testing::World m_world;
-    std::unique_ptr<engine::physics::PhysicsWorld> m_physics;
+    std::shared_ptr<engine::physics::PhysicsWorld> m_physics;
 };
 
 class PlainScene {

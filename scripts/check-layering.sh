@@ -15,3 +15,22 @@ if [ -n "$offending" ]; then
   exit 1
 fi
 echo "check-layering: the engine includes only its own headers"
+
+# engine/physics/detail holds the physics world's Bullet side: only engine/physics' own files
+# include it, never a public header of the module (engine/physics/*.h), and Bullet's headers
+# appear nowhere else but there, engine/physics' sources and the benchmarks that compare with
+# plain Bullet.
+detail_users=$(git ls-files -- '*.h' '*.hpp' '*.cpp' \
+  | grep -vE '^engine/physics/' \
+  | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"engine/physics/detail/' || true)
+public_headers=$(git ls-files -- 'engine/physics/*.h' | grep -vE '^engine/physics/detail/' \
+  | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](engine/physics/detail/|bt[A-Za-z]*\.h|Bullet[A-Za-z]*/|LinearMath/)' || true)
+bullet_users=$(git ls-files -- '*.h' '*.hpp' '*.cpp' \
+  | grep -vE '^(engine/physics/|bench/)' \
+  | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](bt[A-Za-z]*\.h|Bullet[A-Za-z]*/|LinearMath/)' || true)
+if [ -n "$detail_users$public_headers$bullet_users" ]; then
+  echo "check-layering: engine/physics/detail or Bullet reached from outside engine/physics' sources:"
+  printf '%s\n' "$detail_users" "$public_headers" "$bullet_users" | sed '/^$/d'
+  exit 1
+fi
+echo "check-layering: engine/physics/detail and Bullet stay inside engine/physics"

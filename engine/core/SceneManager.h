@@ -108,8 +108,14 @@ public:
     // meanwhile, or still queued, are dropped: their operations never complete.
     void UnloadAll();
 
+    // Grows whenever the world pose of any transform of these scenes changes (see
+    // Transform::Version). Equal readings mean no transform moved in between, so a system that
+    // mirrors poses (physics before each query) can skip comparing them one by one.
+    uint64_t TransformChangeCount() const { return m_transformChanges; }
+
 private:
     friend class GameObject;
+    friend class Transform;
 
     struct BuildEntry {
         std::string name;
@@ -145,6 +151,8 @@ private:
     void FlushDestroyed();
 
     Application& m_application;
+
+    uint64_t m_transformChanges = 0;
     std::vector<BuildEntry> m_buildList;
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_persistentScene;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/math/MathUtils.h"
 
 namespace engine {
@@ -44,7 +46,7 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
     }
 }
 
-uint64_t Transform::Version() const {
+uint64_t Transform::UpdatedVersion() const {
     // A version handed out while stale could be seen again after a further change that did not
     // bump it (a stale subtree is not walked); bringing the cache up to date first rules that out.
     UpdateWorld();
@@ -55,10 +57,19 @@ void Transform::MarkWorldChanged() {
     if (m_worldStale) {
         return;
     }
+    // One count per change, however deep the subtree it marks.
+    ++m_owner.GetScene().Manager().m_transformChanges;
+    MarkSubtreeStale();
+}
+
+void Transform::MarkSubtreeStale() {
+    if (m_worldStale) {
+        return;
+    }
     m_worldStale = true;
     ++m_version;
     for (Transform* child : m_children) {
-        child->MarkWorldChanged();
+        child->MarkSubtreeStale();
     }
 }
 

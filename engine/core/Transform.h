@@ -42,7 +42,8 @@ public:
     const glm::vec3& LocalScale() const { return m_localScale; }
     void SetLocalScale(const glm::vec3& scale);
 
-    uint64_t Version() const;
+    // Inline: the physics world reads it for every collider before each query.
+    uint64_t Version() const { return m_worldStale ? UpdatedVersion() : m_version; }
 
     glm::vec3 Position() const;
     // World-space setters solve for the local pose, so a read right after returns the value set
@@ -92,7 +93,10 @@ private:
     // Marks this transform and its descendants stale; whoever links m_parent or m_children
     // directly calls it after the change. A new transform starts stale.
     void MarkWorldChanged();
+    // MarkWorldChanged's walk, without counting the change again for each node.
+    void MarkSubtreeStale();
     void UpdateWorld() const;
+    uint64_t UpdatedVersion() const;
 
     GameObject& m_owner;
     Transform* m_parent = nullptr;

@@ -16,7 +16,8 @@ enum class CollisionFlags : uint32_t { None = 0, Sides = 1, Above = 2, Below = 4
 // object's own hierarchy never block it. It is in the physics world as a collider, so queries
 // hit it and contacts name it, but it pushes nothing: bodies pass through it unless they
 // move it themselves. Disabled, it leaves the world, so its transform can be set freely
-// (a teleport) and it comes back where it is when enabled again.
+// (a teleport) and it comes back where it is when enabled again. Like every collider it needs
+// its world given (Collider::Construct); without one it never moves.
 class CharacterController : public Collider {
 public:
     static constexpr int32_t MAX_SLIDES = 4;

@@ -17,12 +17,25 @@ void Collider::SetIsTrigger(bool isTrigger) {
     }
 }
 
+void Collider::Construct(std::shared_ptr<PhysicsWorld> world) {
+    if (m_physics.lock() == world) {
+        return;
+    }
+    if (m_world) {
+        m_world->RemoveCollider(*this);
+    }
+    m_physics = world;
+    if (world && IsActiveAndEnabled()) {
+        world->AddCollider(*this);
+    }
+}
+
 Ref<Rigidbody> Collider::AttachedRigidbody() const {
     return m_world ? m_world->BodyOf(*this) : Ref<Rigidbody>();
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Find(App())) {
+    if (const std::shared_ptr<PhysicsWorld> world = m_physics.lock()) {
         world->AddCollider(*this);
     }
 }
@@ -38,7 +51,8 @@ void Collider::OnLayerChanged(int32_t /*previousLayer*/) {
 }
 
 void Collider::OnDestroy() {
-    if (PhysicsWorld* world = PhysicsWorld::Find(App())) {
+    // Its ignore pairs outlive its time in the world, so they are dropped here, not on leaving.
+    if (const std::shared_ptr<PhysicsWorld> world = m_physics.lock()) {
         world->ForgetCollider(*this);
     }
 }

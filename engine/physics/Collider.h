@@ -2,18 +2,23 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/di/Injectable.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine::physics {
 
-class PhysicsWorld;
 class Rigidbody;
 
 // The base of the collider components. A collider is in the physics world while it is
-// enabled and its object is active in the hierarchy and the application has a PhysicsWorld.
+// enabled, its object is active in the hierarchy and it has been given that world (Construct,
+// injected before Awake when it comes through the container; code that adds colliders by hand
+// calls it itself). A collider never given a world, or whose world has gone, takes no part:
+// queries never see it and it reports no contacts.
 // It belongs to the nearest Rigidbody on its object or an ancestor (a child collider moves
 // with that body); without one it is static and follows its transform when moved. The body is
 // found when the collider enters the world or a body is added or removed above it; moving a
@@ -21,8 +26,12 @@ class Rigidbody;
 // object's scale is read when it enters the world.
 // A trigger never pushes anything; it reports overlaps and is skipped by queries unless they
 // ask for triggers.
-class Collider : public Behaviour {
+class Collider : public di::Injectable<Collider, Behaviour> {
 public:
+    // Joins `world` at once when already enabled and active, leaving the one it was in. The
+    // collider keeps only a weak handle: the world's owner decides how long it lives.
+    void Construct(std::shared_ptr<PhysicsWorld> world);
+
     const glm::vec3& Center() const { return m_center; }
     void SetCenter(const glm::vec3& center);
     bool IsTrigger() const { return m_isTrigger; }
@@ -51,11 +60,13 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    // The world the collider joins whenever it is enabled.
+    std::weak_ptr<PhysicsWorld> m_physics;
     glm::vec3 m_center{0.0f};
     bool m_isTrigger = false;
     int64_t m_id = 0;
-    // Set and cleared by the world, which outlives none of its colliders' entries: it clears
-    // these when it goes.
+    // The world it is in right now, null outside one. Set and cleared by the world, which
+    // clears it when the world goes first.
     PhysicsWorld* m_world = nullptr;
     int32_t m_slot = -1;
 };

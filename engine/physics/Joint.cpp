@@ -7,6 +7,19 @@
 
 namespace engine::physics {
 
+void Joint::Construct(std::shared_ptr<PhysicsWorld> world) {
+    if (m_physics.lock() == world) {
+        return;
+    }
+    if (m_world) {
+        m_world->RemoveJoint(*this);
+    }
+    m_physics = world;
+    if (world && IsActiveAndEnabled()) {
+        world->AddJoint(*this);
+    }
+}
+
 void Joint::SetConnectedBody(Ref<Rigidbody> body) {
     m_connectedBody = std::move(body);
     Refresh();
@@ -18,7 +31,7 @@ void Joint::SetAnchor(const glm::vec3& anchor) {
 }
 
 void Joint::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Find(App())) {
+    if (const std::shared_ptr<PhysicsWorld> world = m_physics.lock()) {
         world->AddJoint(*this);
     }
 }

@@ -26,8 +26,10 @@ class Rigidbody;
 // delta with no internal sub-steps, on the main thread, so a run repeats exactly.
 // Before each step, colliders and kinematic bodies whose transforms moved are brought to
 // their new poses (a moved dynamic body is teleported); after it, dynamic bodies write their
-// poses to their transforms. Colliders and bodies find the world of their application when
-// they are enabled; make it before the scenes that use it and drop it before the Application.
+// poses to their transforms. Colliders, bodies and joints are given the world through their
+// Construct (EngineServicesInstaller binds it, so the container injects it); each keeps a weak
+// handle, and the world lets go of everything it holds when it goes. Make it before the scenes
+// that use it and drop it before the Application.
 //
 // Layers: each collider is on its object's layer (0..31); two layers collide unless
 // SetLayerCollision turned the pair off. A body is on its own object's layer.
@@ -59,9 +61,6 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The world made over this application, or null.
-    static PhysicsWorld* Find(const Application& application);
-
     glm::vec3 Gravity() const { return m_gravity; }
     void SetGravity(const glm::vec3& gravity);
     // Symmetric; out-of-range layers are ignored. Pairs already touching part at the next step.
@@ -90,6 +89,7 @@ private:
     friend class CharacterController;
     friend class Joint;
     friend class Rigidbody;
+    // The Bullet side, in engine/physics/detail, private to this module.
     struct Impl;
 
     void AddCollider(Collider& collider);

@@ -4,6 +4,19 @@
 
 namespace engine::physics {
 
+void Rigidbody::Construct(std::shared_ptr<PhysicsWorld> world) {
+    if (m_physics.lock() == world) {
+        return;
+    }
+    if (m_world) {
+        m_world->RemoveBody(*this);
+    }
+    m_physics = world;
+    if (world && IsActiveAndEnabled()) {
+        world->AddBody(*this);
+    }
+}
+
 void Rigidbody::SetMass(float mass) {
     m_mass = mass;
     Readd();
@@ -84,7 +97,7 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Find(App())) {
+    if (const std::shared_ptr<PhysicsWorld> world = m_physics.lock()) {
         world->AddBody(*this);
     }
 }

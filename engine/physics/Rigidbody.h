@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine::physics {
-
-class PhysicsWorld;
 
 enum class ForceMode : int32_t {
     // Newtons over the next step.
@@ -26,8 +27,15 @@ enum class CollisionDetectionMode : int32_t { Discrete = 0, Continuous = 1 };
 // transform of one teleports it. Kinematic bodies follow their transform, push dynamic bodies
 // and never sleep. Values set while the body is outside a world are kept and applied when it
 // enters one. Velocities read 0 while the body sleeps.
-class Rigidbody : public Component {
+// The body is in the world while it is active and it has been given that world (Construct,
+// injected before Awake when it comes through the container; by hand otherwise). A body never
+// given a world, or whose world has gone, takes no part: colliders below it that have a world
+// are static ones.
+class Rigidbody : public di::Injectable<Rigidbody, Component> {
 public:
+    // Joins `world` at once when already active, leaving the one it was in. Keeps a weak handle.
+    void Construct(std::shared_ptr<PhysicsWorld> world);
+
     float Mass() const { return m_mass; }
     void SetMass(float mass);
     bool IsKinematic() const { return m_isKinematic; }
@@ -78,7 +86,9 @@ private:
     // Outside a world: what a body entering one starts with.
     glm::vec3 m_velocity{0.0f};
     glm::vec3 m_angularVelocity{0.0f};
-    // Set and cleared by the world (see Collider).
+    // The world the body joins whenever it is enabled.
+    std::weak_ptr<PhysicsWorld> m_physics;
+    // The world it is in right now; set and cleared by the world (see Collider).
     PhysicsWorld* m_world = nullptr;
     int32_t m_slot = -1;
 };

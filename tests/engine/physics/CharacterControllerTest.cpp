@@ -16,7 +16,7 @@ using testing::PhysicsFixture;
 Ref<CharacterController> Character(PhysicsFixture& fixture, const glm::vec3& position) {
     Ref<GameObject> object = fixture.GetWorld().CreateGameObject("Character");
     object->GetTransform().SetPosition(position);
-    Ref<CharacterController> controller = object->AddComponent<CharacterController>();
+    Ref<CharacterController> controller = fixture.Add<CharacterController>(*object);
     controller->SetCenter(glm::vec3(0.0f, 1.0f, 0.0f));
     return controller;
 }

@@ -94,11 +94,11 @@ TEST(ContactEventTest, KinematicBodyThroughStaticTriggerReportsToBothSidesAndThe
     // The mover's collider is on a child: its body's object hears too.
     Ref<GameObject> mover = fixture.GetWorld().CreateGameObject("Mover");
     mover->GetTransform().SetPosition(glm::vec3(-3.0f, 0.0f, 0.0f));
-    mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    fixture.Add<Rigidbody>(*mover)->SetIsKinematic(true);
     Ref<ContactRecorder> moverRecorder = mover->AddComponent<ContactRecorder>();
     Ref<GameObject> part = fixture.GetWorld().CreateGameObject("Part");
     part->GetTransform().SetParent(&mover->GetTransform(), false);
-    part->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.5f));
+    fixture.Add<BoxCollider>(*part)->SetSize(glm::vec3(0.5f));
     Ref<ContactRecorder> partRecorder = part->AddComponent<ContactRecorder>();
     for (int frame = 0; frame < 60; ++frame) {
         mover->GetTransform().SetPosition(glm::vec3(-3.0f + 0.1f * static_cast<float>(frame), 0.0f, 0.0f));

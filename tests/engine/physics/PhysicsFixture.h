@@ -16,27 +16,37 @@ namespace engine::physics::testing {
 // A headless world whose frames are one fixed step each, with a physics world over it.
 class PhysicsFixture {
 public:
-    PhysicsFixture() : m_world(PhysicsWorld::FIXED_DELTA), m_physics(std::make_unique<PhysicsWorld>(m_world.App())) {
+    PhysicsFixture() : m_world(PhysicsWorld::FIXED_DELTA), m_physics(std::make_shared<PhysicsWorld>(m_world.App())) {
         // The first frame has no time to step; from here on each frame runs one step.
         m_world.StepFrames(1);
     }
 
     engine::testing::World& GetWorld() { return m_world; }
     PhysicsWorld& Physics() { return *m_physics; }
+    const std::shared_ptr<PhysicsWorld>& PhysicsPtr() const { return m_physics; }
+
+    // Adds a physics component (a collider, body or joint) and gives it this world, as the
+    // container would.
+    template <typename T>
+    Ref<T> Add(GameObject& object) {
+        Ref<T> component = object.AddComponent<T>();
+        component->Construct(m_physics);
+        return component;
+    }
 
     Ref<GameObject> Box(const std::string& name, const glm::vec3& position, const glm::vec3& size = glm::vec3(1.0f),
                         int32_t layer = 0) {
         Ref<GameObject> object = m_world.CreateGameObject(name);
         object->SetLayer(layer);
         object->GetTransform().SetPosition(position);
-        object->AddComponent<BoxCollider>()->SetSize(size);
+        Add<BoxCollider>(*object)->SetSize(size);
         return object;
     }
 
     Ref<GameObject> Sphere(const std::string& name, const glm::vec3& position, float radius) {
         Ref<GameObject> object = m_world.CreateGameObject(name);
         object->GetTransform().SetPosition(position);
-        object->AddComponent<SphereCollider>()->SetRadius(radius);
+        Add<SphereCollider>(*object)->SetRadius(radius);
         return object;
     }
 
@@ -47,13 +57,13 @@ public:
 
     Ref<Rigidbody> FallingBox(const std::string& name, const glm::vec3& position, int32_t layer = 0) {
         Ref<GameObject> object = Box(name, position, glm::vec3(1.0f), layer);
-        return object->AddComponent<Rigidbody>();
+        return Add<Rigidbody>(*object);
     }
 
 private:
     engine::testing::World m_world;
     // Goes before the world's scenes, as it would in the game.
-    std::unique_ptr<PhysicsWorld> m_physics;
+    std::shared_ptr<PhysicsWorld> m_physics;
 };
 
 }  // namespace engine::physics::testing

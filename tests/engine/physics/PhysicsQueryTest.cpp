@@ -23,7 +23,7 @@ Ref<GameObject> Quad(PhysicsFixture& fixture) {
     Ref<GameObject> object = fixture.GetWorld().CreateGameObject("Quad");
     object->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 5.0f));
     // Counter-clockwise seen from -z.
-    object->AddComponent<MeshCollider>()->SetMesh(
+    fixture.Add<MeshCollider>(*object)->SetMesh(
         {{-1.0f, -1.0f, 0.0f}, {-1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {1.0f, -1.0f, 0.0f}}, {0, 1, 2, 0, 2, 3});
     return object;
 }
@@ -164,6 +164,35 @@ TEST(PhysicsQueryTest, QueriesSeeMovedInactiveAndDisabledCollidersAtOnce) {
     EXPECT_FALSE(fixture.Physics().Raycast(ray, 0.0f, hit));
 }
 
+// Queries skip their pose pass while no transform moved; every kind of move must still count.
+TEST(PhysicsQueryTest, QueriesSeeEachMoveOfAColliderOrItsAncestorsBetweenThem) {
+    PhysicsFixture fixture;
+    Ref<GameObject> group = fixture.GetWorld().CreateGameObject("Group");
+    Ref<GameObject> box = fixture.Box("Box", glm::vec3(0.0f, 0.0f, 5.0f));
+    box->GetTransform().SetParent(&group->GetTransform());
+    const math::Ray ray(glm::vec3(0.0f), FORWARD);
+    auto distance = [&] {
+        RaycastHit hit;
+        return fixture.Physics().Raycast(ray, 100.0f, hit) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+    group->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 2.0f));
+    EXPECT_NEAR(distance(), 6.5f, 1e-3f);
+    EXPECT_NEAR(distance(), 6.5f, 1e-3f);
+    // Two moves between queries, the first leaving the box's pose stale.
+    group->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 3.0f));
+    group->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 4.0f));
+    EXPECT_NEAR(distance(), 8.5f, 1e-3f);
+    box->GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, 1.0f));
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+    // A step writes a falling body's pose back; the next query finds it where it fell to.
+    Ref<Rigidbody> body = fixture.FallingBox("Crate", glm::vec3(0.0f, 3.0f, 2.0f));
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+    fixture.GetWorld().StepFrames(40);
+    EXPECT_LT(body->GetTransform().Position().y, 0.5f);
+    EXPECT_NEAR(distance(), 1.5f, 1e-3f);
+}
+
 TEST(PhysicsQueryTest, OneHitPerColliderOrderedByDistanceThenIdAndAFullBufferKeepsTheNearest) {
     PhysicsFixture fixture;
     // Two boxes in the same place: hit at the same distance.
@@ -209,12 +238,12 @@ TEST(PhysicsQueryTest, AHitOnABodysChildColliderNamesTheColliderAndTheBodysObjec
     PhysicsFixture fixture;
     Ref<GameObject> root = fixture.GetWorld().CreateGameObject("Character");
     root->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 5.0f));
-    root->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    root->AddComponent<CapsuleCollider>();
+    fixture.Add<Rigidbody>(*root)->SetIsKinematic(true);
+    fixture.Add<CapsuleCollider>(*root);
     Ref<GameObject> head = fixture.GetWorld().CreateGameObject("Head");
     head->GetTransform().SetParent(&root->GetTransform());
     head->GetTransform().SetPosition(glm::vec3(0.0f, 2.0f, 5.0f));
-    head->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    fixture.Add<SphereCollider>(*head)->SetRadius(0.3f);
     RaycastHit hit;
     ASSERT_TRUE(fixture.Physics().Raycast(math::Ray(glm::vec3(0.0f, 2.0f, 0.0f), FORWARD), 100.0f, hit));
     EXPECT_EQ(hit.collider->GetGameObject().Name(), "Head");

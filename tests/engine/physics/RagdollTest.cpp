@@ -24,7 +24,7 @@ struct Puppet {
         arm = fixture.FallingBox("Arm", glm::vec3(1.0f, 2.0f, 0.0f));
         torso->SetIsKinematic(true);
         arm->SetIsKinematic(true);
-        Ref<Joint> shoulder = arm->GetGameObject().AddComponent<Joint>();
+        Ref<Joint> shoulder = fixture.Add<Joint>(arm->GetGameObject());
         shoulder->SetAnchor(glm::vec3(-0.5f, 0.0f, 0.0f));
         shoulder->SetConnectedBody(torso);
         ragdoll = torso->GetGameObject().AddComponent<Ragdoll>();

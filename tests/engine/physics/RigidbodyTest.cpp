@@ -127,7 +127,7 @@ TEST(RigidbodyTest, ChildCollidersMoveWithTheBodyAndLeaveItWithTheBody) {
     child->GetTransform().SetParent(&root->GetTransform());
     Ref<BoxCollider> childCollider = child->GetComponent<BoxCollider>();
     EXPECT_FALSE(childCollider->AttachedRigidbody());
-    Ref<Rigidbody> body = root->AddComponent<Rigidbody>();
+    Ref<Rigidbody> body = fixture.Add<Rigidbody>(*root);
     EXPECT_TRUE(childCollider->AttachedRigidbody() == body);
     body->SetVelocity(glm::vec3(0.0f, 0.0f, 5.0f));
     fixture.GetWorld().StepFrames(10);
@@ -153,7 +153,7 @@ TEST(RigidbodyTest, ContinuousDetectionStopsAFastBodyAtAThinWallThatDiscreteMiss
         fixture.Physics().SetGravity(glm::vec3(0.0f));
         fixture.Box("Wall", glm::vec3(0.0f, 0.0f, 3.0f), glm::vec3(4.0f, 4.0f, 0.05f));
         Ref<GameObject> ball = fixture.Sphere("Ball", glm::vec3(0.0f), 0.1f);
-        Ref<Rigidbody> body = ball->AddComponent<Rigidbody>();
+        Ref<Rigidbody> body = fixture.Add<Rigidbody>(*ball);
         body->SetDetectionMode(mode);
         body->SetVelocity(glm::vec3(0.0f, 0.0f, 300.0f));
         fixture.GetWorld().StepFrames(3);

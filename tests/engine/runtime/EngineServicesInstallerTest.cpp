@@ -10,10 +10,14 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SimulatedClock.h"
 #include "engine/di/Container.h"
 #include "engine/input/TouchInput.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSimulator.h"
@@ -22,6 +26,7 @@
 #include "engine/runtime/EngineServicesInstaller.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiEventRouter.h"
 
@@ -60,6 +65,34 @@ TEST(EngineServicesInstallerTest, BindsEveryServiceOfTheBundleAsItsOwnInstance) 
         services->Settings()->SetInt("answer", 42);
         services->Settings()->Save();
         EXPECT_TRUE(std::filesystem::exists(data / EngineServices::SETTINGS_FILE_NAME));
+    }
+    std::filesystem::remove_all(data);
+}
+
+// The installer's binding is what hands colliders built through a container their world.
+TEST(EngineServicesInstallerTest, CollidersInjectedThroughTheContainerJoinTheServicesPhysicsWorld) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("grvn-engine-services-physics-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    {
+        engine::testing::World world;
+        auto services =
+            std::make_shared<EngineServices>(world.App(), engine::runtime::EngineServicesOptions{data, data});
+        auto container = engine::di::Container::Create();
+        engine::runtime::EngineServicesInstaller(services).InstallBindings(*container);
+
+        engine::Ref<engine::GameObject> wall = world.CreateGameObject("Wall");
+        wall->SetActive(false);
+        wall->GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+        wall->AddComponent<engine::physics::BoxCollider>();
+        container->InjectGameObject(*wall);
+        wall->SetActive(true);
+
+        engine::physics::RaycastHit hit;
+        EXPECT_TRUE(
+            services->Physics()->Raycast(engine::math::Ray({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}), 10.0f, hit));
+        EXPECT_TRUE(world.Logs().Lines(engine::LogLevel::Error).empty());
     }
     std::filesystem::remove_all(data);
 }
