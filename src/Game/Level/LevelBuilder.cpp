@@ -39,6 +39,7 @@ void LevelBuilder::BuildBox(const Data::LevelBox& box, int32_t layer, engine::Sc
 
     engine::Ref<engine::physics::BoxCollider> collider = object->AddComponent<engine::physics::BoxCollider>();
     collider->SetSize(box.size);
+    collider->Construct(m_physicsWorld);
 
     engine::Ref<engine::render::Renderer> renderer = object->AddComponent<engine::render::Renderer>();
     renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f), box.size));

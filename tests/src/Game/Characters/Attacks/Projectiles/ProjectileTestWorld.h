@@ -82,7 +82,9 @@ public:
     // Every physics component the tests make goes through here.
     template <typename T>
     Ref<T> AddPhysics(engine::GameObject& object) {
-        return object.AddComponent<T>();
+        Ref<T> component = object.AddComponent<T>();
+        component->Construct(physics);
+        return component;
     }
 
     // A character root with health and one bullet-body sphere per offset from the root.
