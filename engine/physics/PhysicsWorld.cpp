@@ -77,8 +77,22 @@ int64_t PhysicsWorld::EnsureId(Collider& collider) {
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     const std::pair<int64_t, int64_t> key = detail::IdPair(EnsureId(a), EnsureId(b));
     const bool changed = ignore ? m_impl->ignored.insert(key).second : m_impl->ignored.erase(key) > 0;
-    if (changed) {
-        m_impl->ReaddAll();
+    if (!changed) {
+        return;
+    }
+    btCollisionObject* objectA = m_impl->ObjectInWorld(a);
+    btCollisionObject* objectB = m_impl->ObjectInWorld(b);
+    // A collider out of the world is paired afresh, through the filter, when it comes back.
+    if (!objectA || !objectB || objectA == objectB) {
+        return;
+    }
+    if (ignore) {
+        m_impl->world.getPairCache()->removeOverlappingPair(
+            objectA->getBroadphaseHandle(), objectB->getBroadphaseHandle(), m_impl->world.getDispatcher());
+    } else {
+        // Pairs are only looked for as objects move or enter, so the one entering again finds
+        // the other now.
+        m_impl->Readd(*objectA);
     }
 }
 

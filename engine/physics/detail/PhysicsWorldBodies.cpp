@@ -134,6 +134,33 @@ void PhysicsWorld::Impl::ReaddAll() {
     }
 }
 
+void PhysicsWorld::Impl::Readd(btCollisionObject& object) {
+    if (object.getUserIndex2() == detail::KIND_BODY) {
+        detail::BodyEntry& body = bodies[object.getUserIndex()];
+        world.removeRigidBody(body.rigid.get());
+        world.addRigidBody(body.rigid.get());
+        ApplyGravity(body);
+    } else {
+        world.removeCollisionObject(&object);
+        world.addCollisionObject(&object);
+    }
+}
+
+btCollisionObject* PhysicsWorld::Impl::ObjectInWorld(const Collider& collider) {
+    if (collider.m_world != &self || collider.m_slot < 0) {
+        return nullptr;
+    }
+    const detail::ColliderEntry& entry = colliders[collider.m_slot];
+    btCollisionObject* object = nullptr;
+    if (entry.own) {
+        object = entry.own.get();
+    } else if (entry.body >= 0) {
+        object = bodies[entry.body].rigid.get();
+    }
+    // Bullet clears the handle when the object leaves the world.
+    return object && object->getBroadphaseHandle() ? object : nullptr;
+}
+
 void PhysicsWorld::ReaddBody(Rigidbody& body) {
     if (body.m_world == this) {
         m_impl->RebuildBody(body.m_slot);

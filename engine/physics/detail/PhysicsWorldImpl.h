@@ -121,6 +121,11 @@ struct PhysicsWorld::Impl {
 
     // Re-adds every Bullet object, so the pair cache asks the filter again.
     void ReaddAll();
+    // The same for one Bullet object of this world.
+    void Readd(btCollisionObject& object);
+    // The Bullet object the collider is part of (its own, or its body's) while it is in this
+    // world; null otherwise.
+    btCollisionObject* ObjectInWorld(const Collider& collider);
 
     // --- sync --------------------------------------------------------------------------------
 

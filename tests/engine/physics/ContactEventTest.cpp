@@ -111,6 +111,29 @@ TEST(ContactEventTest, KinematicBodyThroughStaticTriggerReportsToBothSidesAndThe
               (std::vector<std::string>{"TriggerEnter Part", "TriggerStay Part", "TriggerExit Part"}));
 }
 
+// Neither side moves, so only the ignore list itself can part the pair and bring it back.
+TEST(ContactEventTest, IgnoringAPairThatTouchesPartsItAndLettingItGoMeetsAgainWithoutAMove) {
+    PhysicsFixture fixture;
+    Ref<GameObject> zone = fixture.Box("Zone", glm::vec3(0.0f), glm::vec3(2.0f));
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Ref<ContactRecorder> zoneRecorder = zone->AddComponent<ContactRecorder>();
+    Ref<Rigidbody> resting = fixture.FallingBox("Resting", glm::vec3(0.0f));
+    resting->SetIsKinematic(true);
+    Collider& restingCollider = *resting->GetGameObject().GetComponent<BoxCollider>();
+    fixture.GetWorld().StepFrames(2);
+    EXPECT_EQ(Runs(zoneRecorder->events), (std::vector<std::string>{"TriggerEnter Resting", "TriggerStay Resting"}));
+
+    zoneRecorder->events.clear();
+    fixture.Physics().IgnoreCollision(*zone->GetComponent<BoxCollider>(), restingCollider);
+    fixture.GetWorld().StepFrames(3);
+    EXPECT_EQ(zoneRecorder->events, (std::vector<std::string>{"TriggerExit Resting"}));
+
+    zoneRecorder->events.clear();
+    fixture.Physics().IgnoreCollision(*zone->GetComponent<BoxCollider>(), restingCollider, false);
+    fixture.GetWorld().StepFrames(2);
+    EXPECT_EQ(Runs(zoneRecorder->events), (std::vector<std::string>{"TriggerEnter Resting", "TriggerStay Resting"}));
+}
+
 TEST(ContactEventTest, KinematicAgainstStaticIsReportedWithTheMoversVelocity) {
     PhysicsFixture fixture;
     Ref<GameObject> wall = fixture.Box("Wall", glm::vec3(0.0f));
