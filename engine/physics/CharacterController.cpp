@@ -46,13 +46,17 @@ glm::vec3 CharacterController::Slide(const glm::vec3& center, const glm::vec3& m
     glm::vec3 position = center;
     glm::vec3 remaining = motion;
     for (int32_t pass = 0; pass < MAX_SLIDES && glm::length(remaining) > MIN_MOVE; ++pass) {
+        const float length = glm::length(remaining);
+        const glm::vec3 direction = remaining / length;
+        // The sweep reaches a skin further than the move, and a hit puts the capsule exactly a
+        // skin from the surface (backing out when it was closer): so the capsule comes to rest
+        // at one height above the ground instead of creeping down a skin and popping back.
         RaycastHit hit;
-        if (!world.SweepCapsule(*this, position, m_radius, halfSegment, remaining, hit)) {
+        if (!world.SweepCapsule(*this, position, m_radius, halfSegment, direction * (length + m_skinWidth), hit)) {
             position += remaining;
             break;
         }
-        const glm::vec3 direction = glm::normalize(remaining);
-        const float travel = std::max(0.0f, hit.distance - m_skinWidth);
+        const float travel = std::min(length, hit.distance - m_skinWidth);
         position += direction * travel;
         if (hit.normal.y > FLOOR_NORMAL_Y) {
             flags |= Bit(CollisionFlags::Below);

@@ -46,6 +46,25 @@ TEST(CharacterControllerTest, FallsUnderGravityThenWalksOnTheGround) {
     EXPECT_TRUE(controller->IsGrounded());
 }
 
+// Once landed, the controller rests at one height: standing or walking on flat ground it
+// reports no vertical speed, so a still character reads as still.
+TEST(CharacterControllerTest, ALandedControllerKeepsItsHeightStandingAndWalking) {
+    PhysicsFixture fixture;
+    fixture.Ground();
+    Ref<CharacterController> controller = Character(fixture, glm::vec3(0.0f, 0.5f, 0.0f));
+    Walk(fixture, *controller, glm::vec3(0.0f), 60);
+    ASSERT_TRUE(controller->IsGrounded());
+    for (const glm::vec3 velocity : {glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 2.0f), glm::vec3(0.0f)}) {
+        for (int frame = 0; frame < 20; ++frame) {
+            const float height = controller->GetTransform().Position().y;
+            Walk(fixture, *controller, velocity, 1);
+            EXPECT_TRUE(controller->IsGrounded());
+            EXPECT_NEAR(controller->GetTransform().Position().y, height, 1e-4f) << frame;
+            EXPECT_NEAR(controller->Velocity().y, 0.0f, 5e-3f) << frame;
+        }
+    }
+}
+
 TEST(CharacterControllerTest, SlidesAlongAWall) {
     PhysicsFixture fixture;
     fixture.Ground();
