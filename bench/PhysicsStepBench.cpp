@@ -1,8 +1,8 @@
 // Cost of one frame of physics in an arena with 100 characters on the move: each frame every
 // capsule character controller is moved by its velocity (sweeps against the ground, the
-// buildings and the other characters), then the frame runs its fixed step. The arena is a flat
-// 60 x 60 m ground box and 8 buildings on the BUILDING layer, built here the way a level
-// would be. Reported in microseconds per frame.
+// buildings and the other characters), then the frame runs its fixed step. The arena is the
+// level content/levels/Arena.json: a flat 60 x 60 m ground and 8 buildings on the BUILDING
+// layer. Reported in microseconds per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -10,59 +10,31 @@
 #include <cmath>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
+#include "Auto-generated/Layers.h"
+#include "Game/Level/LevelBuilder.h"
+#include "Game/Level/LevelFileReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/World.h"
 
 namespace {
 
-constexpr int32_t BUILDING_LAYER = 10;
 constexpr float ARENA_SIZE = 60.0f;
 // Characters turn back before they reach the ground's edge.
 constexpr float ROAM_LIMIT = ARENA_SIZE * 0.5f - 2.0f;
 constexpr int CHARACTER_COUNT = 100;
 constexpr float CHARACTER_SPEED = 3.5f;
 constexpr int SETTLE_FRAMES = 30;
-
-struct Building {
-    glm::vec3 center;
-    glm::vec3 size;
-};
-
-// Eight blocks spread over the arena, leaving streets between them.
-constexpr std::array<Building, 8> BUILDINGS{{
-    {{-18.0f, 4.0f, -18.0f}, {8.0f, 8.0f, 8.0f}},
-    {{0.0f, 3.0f, -20.0f}, {10.0f, 6.0f, 6.0f}},
-    {{18.0f, 5.0f, -16.0f}, {6.0f, 10.0f, 10.0f}},
-    {{-20.0f, 3.0f, 2.0f}, {6.0f, 6.0f, 12.0f}},
-    {{20.0f, 4.0f, 4.0f}, {8.0f, 8.0f, 8.0f}},
-    {{-14.0f, 2.5f, 20.0f}, {10.0f, 5.0f, 6.0f}},
-    {{4.0f, 6.0f, 18.0f}, {6.0f, 12.0f, 6.0f}},
-    {{20.0f, 3.0f, 22.0f}, {8.0f, 6.0f, 6.0f}},
-}};
-
-void AddBox(engine::testing::World& world, const std::shared_ptr<engine::physics::PhysicsWorld>& physics,
-            const glm::vec3& center, const glm::vec3& size, int32_t layer) {
-    engine::Ref<engine::GameObject> object = world.CreateGameObject("Box");
-    object->SetLayer(layer);
-    object->GetTransform().SetPosition(center);
-    engine::Ref<engine::physics::BoxCollider> collider = object->AddComponent<engine::physics::BoxCollider>();
-    collider->SetSize(size);
-    collider->Construct(physics);
-}
-
-// The ground (its top at y = 0) and the buildings.
-void BuildArena(engine::testing::World& world, const std::shared_ptr<engine::physics::PhysicsWorld>& physics) {
-    AddBox(world, physics, glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(ARENA_SIZE, 1.0f, ARENA_SIZE), 0);
-    for (const Building& building : BUILDINGS) {
-        AddBox(world, physics, building.center, building.size, BUILDING_LAYER);
-    }
-}
+// Grid points closer than this to a building are skipped when placing characters.
+constexpr float SPAWN_CLEARANCE = 1.0f;
+constexpr float GRID_SPACING = 2.5f;
 
 struct Character {
     engine::Ref<engine::physics::CharacterController> controller;
@@ -73,19 +45,32 @@ class Arena {
 public:
     Arena() : m_world(engine::physics::PhysicsWorld::FIXED_DELTA) {
         m_physics = std::make_shared<engine::physics::PhysicsWorld>(m_world.App());
-        BuildArena(m_world, m_physics);
-        // A 10 x 10 grid of 1.8 m capsules, each heading its own way.
-        for (int i = 0; i < CHARACTER_COUNT; ++i) {
+        m_rendering = std::make_shared<engine::render::RenderSystem>(m_world.App());
+        const std::optional<GRVN::Game::Level::Data::LevelFile> level =
+            GRVN::Game::Level::LevelFileReader().Read("Arena");
+        if (!level) {
+            throw std::runtime_error("the arena level does not read");
+        }
+        GRVN::Game::Level::LevelBuilder(m_physics, m_rendering).Build(*level, m_world.ActiveScene());
+        // 1.8 m capsules on the streets of a grid, each heading its own way.
+        std::array<engine::Ref<engine::physics::Collider>, 1> near;
+        engine::physics::QueryFilter buildings;
+        buildings.layerMask = 1u << k::Layers::BUILDING;
+        const int perRow = static_cast<int>(2.0f * ROAM_LIMIT / GRID_SPACING);
+        for (int cell = 0; cell < perRow * perRow && static_cast<int>(m_characters.size()) < CHARACTER_COUNT; ++cell) {
+            const glm::vec3 spot(static_cast<float>(cell % perRow) * GRID_SPACING - ROAM_LIMIT + 1.0f, 0.05f,
+                                 static_cast<float>(cell / perRow) * GRID_SPACING - ROAM_LIMIT + 1.0f);
+            if (m_physics->OverlapSphere(spot + glm::vec3(0.0f, 1.0f, 0.0f), SPAWN_CLEARANCE, near, buildings) > 0) {
+                continue;
+            }
             engine::Ref<engine::GameObject> object = m_world.CreateGameObject("Character");
-            const float x = static_cast<float>(i % 10) * 5.0f - 22.5f;
-            const float z = static_cast<float>(i / 10) * 5.0f - 22.5f;
-            object->GetTransform().SetPosition(glm::vec3(x, 0.05f, z));
+            object->GetTransform().SetPosition(spot);
             auto controller = object->AddComponent<engine::physics::CharacterController>();
             controller->SetRadius(0.4f);
             controller->SetHeight(1.8f);
             controller->SetCenter(glm::vec3(0.0f, 0.9f, 0.0f));
             controller->Construct(m_physics);
-            const float heading = static_cast<float>(i) * 2.39996f;
+            const float heading = static_cast<float>(m_characters.size()) * 2.39996f;
             m_characters.push_back(
                 {controller, glm::vec3(std::sin(heading), 0.0f, std::cos(heading)) * CHARACTER_SPEED});
         }
@@ -112,6 +97,8 @@ public:
     // Only the fixed step, with nothing moved since the last one.
     void Step() { m_physics->Step(); }
 
+    int CharacterCount() const { return static_cast<int>(m_characters.size()); }
+
     int GroundedCount() const {
         int count = 0;
         for (const Character& character : m_characters) {
@@ -123,6 +110,7 @@ public:
 private:
     engine::testing::World m_world;
     std::shared_ptr<engine::physics::PhysicsWorld> m_physics;
+    std::shared_ptr<engine::render::RenderSystem> m_rendering;
     std::vector<Character> m_characters;
 };
 
@@ -134,6 +122,7 @@ void BM_ArenaFrameWithMovingCharacters(benchmark::State& state) {
     // How many characters stand on something after the last frame: near 100 when the scene is
     // what it claims (a few may be stepping off another's capsule).
     state.counters["grounded"] = static_cast<double>(arena.GroundedCount());
+    state.counters["characters"] = static_cast<double>(arena.CharacterCount());
 }
 
 void BM_ArenaStepOnly(benchmark::State& state) {
