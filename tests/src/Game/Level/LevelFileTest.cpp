@@ -41,7 +41,8 @@ TEST(LevelFileTest, ABadLevelIsRefusedNamingTheLevelAndThePlace) {
         {"{\"name\": \"X\", \"children\": [", "JSON"},
         {R"({"name": "X", "children": [{"name": "G", "boxes": [{"size": {"x": 1}}, {"size": "big"}]}]})",
          "children[0].boxes[1].size"},
-        {R"({"name": "X", "children": [{"name": "G", "boxes": [{"size": {"x": 1, "y": 0, "z": 1}}]}]})", "children[0].boxes[0].size"},
+        {R"({"name": "X", "children": [{"name": "G", "boxes": [{"size": {"x": 1, "y": 0, "z": 1}}]}]})",
+         "children[0].boxes[0].size"},
         {R"({"name": "X", "children": [{"name": "G", "layer": 40}]})", "children[0].layer"},
     };
     for (const BadLevel& bad : cases) {
