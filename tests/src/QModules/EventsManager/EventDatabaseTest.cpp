@@ -112,6 +112,7 @@ TEST_F(EventDatabaseTest, SavingWithNothingCountedWritesAnEmptyList) {
         {"stored counts of zero",
          R"({"m_serializedMetaData":[{"m_name":"Old","m_registerCount":0,"m_lastRegister":0}]})",
          [](EventDatabaseTest&, EventDatabase&) {}},
+        {"unreadable stored text", "{\"m_serializedMetaData\":[{", [](EventDatabaseTest&, EventDatabase&) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
