@@ -1,6 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -60,6 +65,38 @@ std::optional<RectPlacement> RectTransform::PlacementOf(const GameObject& object
         }
     }
     return placement;
+}
+
+DrivenRectProperties RectTransform::DrivenProperties() const {
+    DrivenRectProperties driven = DrivenRectProperties::None;
+    for (const auto& [tracker, properties] : m_drivers) {
+        driven |= properties;
+    }
+    return driven;
+}
+
+void RectTransform::AddDriver(const DrivenRectTransformTracker* tracker, DrivenRectProperties properties) {
+    DrivenRectProperties byOthers = DrivenRectProperties::None;
+    for (const auto& [other, driven] : m_drivers) {
+        if (other != tracker) {
+            byOthers |= driven;
+        }
+    }
+    if ((byOthers & properties) != DrivenRectProperties::None) {
+        Log::Warning(fmt::format("[RectTransform] '{}': properties {:#x} are driven by another layout already",
+                                 GetGameObject().Name(), static_cast<uint32_t>(byOthers & properties)));
+    }
+    auto entry = std::find_if(m_drivers.begin(), m_drivers.end(),
+                              [tracker](const auto& driver) { return driver.first == tracker; });
+    if (entry == m_drivers.end()) {
+        m_drivers.emplace_back(tracker, properties);
+    } else {
+        entry->second |= properties;
+    }
+}
+
+void RectTransform::RemoveDriver(const DrivenRectTransformTracker* tracker) {
+    std::erase_if(m_drivers, [tracker](const auto& driver) { return driver.first == tracker; });
 }
 
 }  // namespace engine::ui
