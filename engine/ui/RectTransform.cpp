@@ -3,12 +3,28 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
+namespace {
+
+// "AnchorMin, Pivot": the names of the set flags.
+std::string NamesOf(DrivenRectProperties properties) {
+    std::string names;
+    for (const auto& entry : EnumEntries(DrivenRectProperties{})) {
+        if (entry.value != DrivenRectProperties::None && (properties & entry.value) == entry.value) {
+            names += names.empty() ? "" : ", ";
+            names += entry.name;
+        }
+    }
+    return names;
+}
+
+}  // namespace
 
 void RectTransform::SetOffsetMin(const glm::vec2& offset) {
     const glm::vec2 change = offset - OffsetMin();
@@ -83,8 +99,8 @@ void RectTransform::AddDriver(const DrivenRectTransformTracker* tracker, DrivenR
         }
     }
     if ((byOthers & properties) != DrivenRectProperties::None) {
-        Log::Warning(fmt::format("[RectTransform] '{}': properties {:#x} are driven by another layout already",
-                                 GetGameObject().Name(), static_cast<uint32_t>(byOthers & properties)));
+        Log::Warning(fmt::format("[RectTransform] '{}': {} already driven by another layout", GetGameObject().Name(),
+                                 NamesOf(byOthers & properties)));
     }
     auto entry = std::find_if(m_drivers.begin(), m_drivers.end(),
                               [tracker](const auto& driver) { return driver.first == tracker; });

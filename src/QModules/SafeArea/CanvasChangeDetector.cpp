@@ -36,8 +36,12 @@ engine::Ref<CanvasChangeDetector> CanvasChangeDetector::GetDetector(
     return object.AddComponent<CanvasChangeDetector>(std::move(screen));
 }
 
+void CanvasChangeDetector::Awake() {
+    m_canvas = GetGameObject().GetComponent<engine::ui::Canvas>();
+}
+
 void CanvasChangeDetector::Update() {
-    const auto canvas = GetGameObject().GetComponent<engine::ui::Canvas>();
+    engine::ui::Canvas* canvas = m_canvas.Get();
     if (!canvas || !m_screen) {
         return;
     }

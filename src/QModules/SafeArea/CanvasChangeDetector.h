@@ -40,12 +40,14 @@ public:
     const std::optional<engine::platform::ScreenOrientation>& LastOrientation() const { return m_lastOrientation; }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
     static constexpr float CHANGE_THRESHOLD = 1.0f;
 
     std::shared_ptr<const engine::platform::Screen> m_screen;
+    engine::Ref<engine::ui::Canvas> m_canvas;
     engine::Event<> m_onChanged;
     std::optional<glm::vec2> m_lastSize;
     std::optional<glm::vec3> m_lastScale;

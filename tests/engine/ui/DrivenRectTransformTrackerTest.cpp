@@ -50,9 +50,9 @@ TEST(DrivenRectTransformTrackerTest, WarnsWhenTwoLayoutsDriveOneValue) {
     first.Add(*rect, DrivenRectProperties::AnchorMin | DrivenRectProperties::Pivot);
     first.Add(*rect, DrivenRectProperties::Pivot);
     EXPECT_TRUE(logs.Entries().empty());
-    second.Add(*rect, DrivenRectProperties::Pivot | DrivenRectProperties::SizeDelta);
+    second.Add(*rect, DrivenRectProperties::Pivot | DrivenRectProperties::SizeDelta | DrivenRectProperties::AnchorMin);
     ASSERT_EQ(logs.Entries().size(), 1u);
-    EXPECT_EQ(logs.Entries()[0].text, "[RectTransform] 'Panel': properties 0x10 are driven by another layout already");
+    EXPECT_EQ(logs.Entries()[0].text, "[RectTransform] 'Panel': AnchorMin, Pivot already driven by another layout");
 }
 
 TEST(DrivenRectTransformTrackerTest, SkipsRectsDestroyedBeforeItClears) {
