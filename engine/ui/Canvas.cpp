@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
@@ -38,6 +39,14 @@ std::optional<RectPlacement> Canvas::RootPlacement(const platform::Screen& scree
     placement.origin = 0.5f * screen.Size();
     placement.scale = glm::vec2(m_scaleFactor);
     return placement;
+}
+
+glm::vec2 Canvas::Size(const platform::Screen& screen) const {
+    if (m_renderMode == CanvasRenderMode::ScreenSpaceOverlay) {
+        return screen.Size() / m_scaleFactor;
+    }
+    const auto rect = GetGameObject().GetComponent<RectTransform>();
+    return rect ? rect->SizeDelta() : glm::vec2(0.0f);
 }
 
 }  // namespace engine::ui

@@ -56,6 +56,10 @@ public:
 
     // The rect of a root screen-space canvas: the whole screen; nothing in world space.
     std::optional<RectPlacement> RootPlacement(const platform::Screen& screen) const;
+    // The size of this canvas's rect in canvas units: in screen space the screen divided by the
+    // scale factor; in world space its RectTransform's size delta (zero without one). Meant for
+    // root canvases; a canvas below another one answers as if it were a root.
+    glm::vec2 Size(const platform::Screen& screen) const;
 
 private:
     CanvasRenderMode m_renderMode = CanvasRenderMode::ScreenSpaceOverlay;

@@ -1,9 +1,30 @@
 #include "engine/ui/RectTransform.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
+namespace {
+
+// "AnchorMin, Pivot": the names of the set flags.
+std::string NamesOf(DrivenRectProperties properties) {
+    std::string names;
+    for (const auto& entry : EnumEntries(DrivenRectProperties{})) {
+        if (entry.value != DrivenRectProperties::None && (properties & entry.value) == entry.value) {
+            names += names.empty() ? "" : ", ";
+            names += entry.name;
+        }
+    }
+    return names;
+}
+
+}  // namespace
 
 void RectTransform::SetOffsetMin(const glm::vec2& offset) {
     const glm::vec2 change = offset - OffsetMin();
@@ -60,6 +81,38 @@ std::optional<RectPlacement> RectTransform::PlacementOf(const GameObject& object
         }
     }
     return placement;
+}
+
+DrivenRectProperties RectTransform::DrivenProperties() const {
+    DrivenRectProperties driven = DrivenRectProperties::None;
+    for (const auto& [tracker, properties] : m_drivers) {
+        driven |= properties;
+    }
+    return driven;
+}
+
+void RectTransform::AddDriver(const DrivenRectTransformTracker* tracker, DrivenRectProperties properties) {
+    DrivenRectProperties byOthers = DrivenRectProperties::None;
+    for (const auto& [other, driven] : m_drivers) {
+        if (other != tracker) {
+            byOthers |= driven;
+        }
+    }
+    if ((byOthers & properties) != DrivenRectProperties::None) {
+        Log::Warning(fmt::format("[RectTransform] '{}': {} already driven by another layout", GetGameObject().Name(),
+                                 NamesOf(byOthers & properties)));
+    }
+    auto entry = std::find_if(m_drivers.begin(), m_drivers.end(),
+                              [tracker](const auto& driver) { return driver.first == tracker; });
+    if (entry == m_drivers.end()) {
+        m_drivers.emplace_back(tracker, properties);
+    } else {
+        entry->second |= properties;
+    }
+}
+
+void RectTransform::RemoveDriver(const DrivenRectTransformTracker* tracker) {
+    std::erase_if(m_drivers, [tracker](const auto& driver) { return driver.first == tracker; });
 }
 
 }  // namespace engine::ui

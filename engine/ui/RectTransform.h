@@ -2,9 +2,12 @@
 
 #include <glm/glm.hpp>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/DrivenRectProperties.h"
 #include "engine/ui/RectPlacement.h"
 
 namespace engine {
@@ -15,6 +18,8 @@ class Screen;
 }
 
 namespace engine::ui {
+
+class DrivenRectTransformTracker;
 
 // The rectangle of a UI element, laid out in its parent's rect. Anchors are fractions of the
 // parent's rect (0,0 its lower-left corner, 1,1 its upper-right); the pivot is a fraction of
@@ -56,7 +61,22 @@ public:
     // included), found by walking up to the root canvas; nothing for other objects.
     static std::optional<RectPlacement> PlacementOf(const GameObject& object, const platform::Screen& screen);
 
+    // The properties that layout components drive (see DrivenRectTransformTracker), over all of
+    // them. Declaring a property driven changes no value and locks nothing: the driver simply
+    // writes it again on its next layout.
+    DrivenRectProperties DrivenProperties() const;
+    // Whether any of `properties` is driven.
+    bool IsDriven(DrivenRectProperties properties) const {
+        return (DrivenProperties() & properties) != DrivenRectProperties::None;
+    }
+
 private:
+    friend class DrivenRectTransformTracker;
+    void AddDriver(const DrivenRectTransformTracker* tracker, DrivenRectProperties properties);
+    void RemoveDriver(const DrivenRectTransformTracker* tracker);
+
+    // One entry per tracker that drives something here.
+    std::vector<std::pair<const DrivenRectTransformTracker*, DrivenRectProperties>> m_drivers;
     glm::vec2 m_anchorMin{0.5f};
     glm::vec2 m_anchorMax{0.5f};
     glm::vec2 m_pivot{0.5f};
