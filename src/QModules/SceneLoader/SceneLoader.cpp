@@ -171,7 +171,7 @@ void SceneLoader::Init(const engine::assets::Resources& resources) {
             "Cannot find SceneLoader Settings file. Please click on menu Velmo/SceneLoader/Setup!");
         return;
     }
-    m_settings->UpdateSceneInfoDictionaries();
+    // Load has built the settings' scene-name map already.
     engine::SceneManager& scenes = App().Scenes();
     scenes.SceneLoaded.Add(
         engine::Delegate<engine::Scene&, engine::LoadSceneMode>::From(this, &SceneLoader::HandleEngineSceneLoaded));

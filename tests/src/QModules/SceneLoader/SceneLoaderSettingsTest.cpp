@@ -32,6 +32,9 @@ TEST_F(SceneLoaderSettingsTest, ReadsTheAssetKeepingListOrderAndTheFirstOfDuplic
     EXPECT_THAT(logs.Lines(engine::LogLevel::Error),
                 ElementsAre("<color=#C782F8>[Scenes Loader] </color>Scene S is listed more than once in the "
                             "settings; its first entry is used"));
+    logs.Clear();
+    Start();
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1);
 }
 
 TEST_F(SceneLoaderSettingsTest, AddedEntriesAreFoundAndStateHasItsTextForm) {
