@@ -5,6 +5,7 @@
 #include "Project/GameBuildList.h"
 #include "Project/PhysicsLayerSettings.h"
 #include "QModules/EventsManager/IEventBus.h"
+#include "QModules/SceneLoader/SceneLoader.h"
 #include "Utils/Debug/GameEventTrace.h"
 #include "Utils/Logger/GRVNLogger.h"
 #include "engine/assets/AssetCatalog.h"
@@ -47,6 +48,8 @@ void GameRuntime::Start() {
         // Built now, before "Init" opens, so that the trace hears the screens from the start.
         m_eventTrace->Listen(m_contexts->ProjectContainer()->Resolve<QModules::EventsManager::IEventBus>());
     }
+    // Before the first scene opens, so that the loader hears it load.
+    QModules::SceneLoader::SceneLoader::CreateInstance(m_application, *m_services->Resources());
     m_application.Start();
 }
 

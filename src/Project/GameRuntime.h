@@ -44,7 +44,7 @@ public:
     engine::storage::SettingsStore& Settings() { return *m_services->Settings(); }
     engine::di::ContextRegistry& Contexts() { return *m_contexts; }
 
-    // Opens "Init".
+    // Makes the scene loader, then opens "Init".
     void Start();
 
     // The default place of the stored settings: $XDG_DATA_HOME/grvn, else ~/.local/share/grvn.
