@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "QModules/GameConfiguration/GameConfigDebug.h"
+
 namespace QModules::GameConfiguration::ConfigLoader {
 namespace {
 
@@ -75,12 +77,15 @@ std::optional<float> ParseNumber(std::string_view text) {
 }
 
 void SetError(std::string* error, std::string message) {
+    GameConfigDebug::LogError(message);
     if (error != nullptr) {
         *error = std::move(message);
     }
 }
 
 }  // namespace
+
+Duration::Duration(std::string_view text) : secondsValue(ParseToSeconds(text).value_or(0.0f)) {}
 
 std::optional<float> Duration::ParseToSeconds(std::string_view text, std::string* error) {
     const std::vector<std::string_view> parts = SplitAtBlanks(text);
@@ -139,7 +144,7 @@ std::string Duration::ToString() const {
     std::string text;
     float rest = secondsValue;
     for (auto unit = Units().rbegin(); unit != Units().rend(); ++unit) {
-        if (rest < unit->seconds) {
+        if (!(rest >= unit->seconds)) {
             continue;
         }
         if (!text.empty()) {
