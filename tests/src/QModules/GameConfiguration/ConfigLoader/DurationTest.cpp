@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <locale>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,16 @@ TEST(DurationTest, WritesTheLargestUnitWithItsFraction) {
             EXPECT_FLOAT_EQ(Duration::ParseToSeconds(text).value_or(-1.0f), c.seconds) << text;
         }
     }
+}
+
+TEST(DurationTest, WritesAPointWhateverTheLocale) {
+    struct CommaDecimals : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const std::string text = Duration(90.0f).ToString();
+    std::locale::global(previous);
+    EXPECT_EQ(text, "1.5 minutes");
 }
 
 TEST(DurationTest, ATextThatDoesNotReadGivesNothingWithTheErrorLogged) {
