@@ -141,20 +141,15 @@ std::optional<std::string_view> Duration::IntervalToString(Interval interval, fl
 }
 
 std::string Duration::ToString() const {
-    std::string text;
-    float rest = secondsValue;
+    // The count keeps its fraction, so the largest unit that fits says it all: what a further
+    // unit could add is only float error, and with it the text would no longer read back.
     for (auto unit = Units().rbegin(); unit != Units().rend(); ++unit) {
-        if (!(rest >= unit->seconds)) {
-            continue;
+        if (secondsValue >= unit->seconds) {
+            const float count = secondsValue / unit->seconds;
+            return fmt::format("{} {}", count, count <= 1.0f ? unit->singular : unit->plural);
         }
-        if (!text.empty()) {
-            text += ' ';
-        }
-        const float count = rest / unit->seconds;
-        text += fmt::format("{} {}", count, count <= 1.0f ? unit->singular : unit->plural);
-        rest -= unit->seconds * count;
     }
-    return text;
+    return {};
 }
 
 }  // namespace QModules::GameConfiguration::ConfigLoader
