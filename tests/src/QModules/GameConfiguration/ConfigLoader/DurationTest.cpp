@@ -76,6 +76,7 @@ TEST(DurationTest, WritesTheLargestUnitWithItsFraction) {
         {129600.0f, "1.5 days"},
         {std::numeric_limits<float>::quiet_NaN(), ""},
         {100.0f, "1.6666666 minutes"},
+        {2.04e12f, "3373016 weeks"},
     };
     for (const Case& c : cases) {
         const std::string text = Duration(c.seconds).ToString();
