@@ -24,10 +24,11 @@ concept UserDataRecord = std::derived_from<T, AUserData> && std::default_initial
 class UserDataLoader {
 public:
     // The record stored under `key` when its text reads as T and the record is valid; otherwise
-    // (logging why, for a text that was there) CreateNew(key). The record saves to `settingsStore`.
+    // (logging why, for a text that was there) CreateNew(key). The record saves to `settingsStore`;
+    // without a store it is a fresh record that cannot be saved (Save logs an error).
     template <UserDataRecord T>
     static T Load(const std::shared_ptr<engine::storage::ISettingsStore>& settingsStore, std::string_view key) {
-        const std::string text = settingsStore->GetString(key, {});
+        const std::string text = settingsStore != nullptr ? settingsStore->GetString(key, {}) : std::string();
         if (!text.empty()) {
             std::optional<T> stored = engine::json::FromText<T>(text);
             if (stored && stored->IsValid()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <typeinfo>
 
 namespace QModules::GameConfiguration::ConfigLoader {
 
@@ -18,6 +19,23 @@ public:
     // Fills `dict` from the row's fields. The game's loader never calls it, so in the game's
     // flow `dict` stays empty.
     virtual void OnAfterDeserialize() = 0;
+
+    // The row's value of `fieldName` as T: false with `value` set to T's default when `dict`
+    // has no such field, or (with an error in the log) when the field holds another kind.
+    template <typename T>
+    bool TryGetValue(std::string_view fieldName, T& value) const {
+        value = T{};
+        const auto entry = dict.find(std::string(fieldName));
+        if (entry == dict.end()) {
+            return false;
+        }
+        if (const T* typed = std::any_cast<T>(&entry->second)) {
+            value = *typed;
+            return true;
+        }
+        ReportWrongKind(fieldName, entry->second.type(), typeid(T));
+        return false;
+    }
 
     // The row's id, equal to its member name in its tab; empty when the row object has none.
     std::string id;
@@ -50,6 +68,8 @@ protected:
     }
 
 private:
+    void ReportWrongKind(std::string_view fieldName, const std::type_info& stored, const std::type_info& asked) const;
+
     static constexpr std::string_view ID_FIELD = "id";
 };
 

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "QModules/GameConfiguration/GameConfigDebug.h"
+
 namespace QModules::GameConfiguration::ConfigLoader {
 namespace {
 
@@ -75,12 +77,15 @@ std::optional<float> ParseNumber(std::string_view text) {
 }
 
 void SetError(std::string* error, std::string message) {
+    GameConfigDebug::LogError(message);
     if (error != nullptr) {
         *error = std::move(message);
     }
 }
 
 }  // namespace
+
+Duration::Duration(std::string_view text) : secondsValue(ParseToSeconds(text).value_or(0.0f)) {}
 
 std::optional<float> Duration::ParseToSeconds(std::string_view text, std::string* error) {
     const std::vector<std::string_view> parts = SplitAtBlanks(text);
@@ -136,20 +141,15 @@ std::optional<std::string_view> Duration::IntervalToString(Interval interval, fl
 }
 
 std::string Duration::ToString() const {
-    std::string text;
-    float rest = secondsValue;
+    // The count keeps its fraction, so the largest unit that fits says it all: what a further
+    // unit could add is only float error, and with it the text would no longer read back.
     for (auto unit = Units().rbegin(); unit != Units().rend(); ++unit) {
-        if (rest < unit->seconds) {
-            continue;
+        if (secondsValue >= unit->seconds) {
+            const float count = secondsValue / unit->seconds;
+            return fmt::format("{} {}", count, count <= 1.0f ? unit->singular : unit->plural);
         }
-        if (!text.empty()) {
-            text += ' ';
-        }
-        const float count = rest / unit->seconds;
-        text += fmt::format("{} {}", count, count <= 1.0f ? unit->singular : unit->plural);
-        rest -= unit->seconds * count;
     }
-    return text;
+    return {};
 }
 
 }  // namespace QModules::GameConfiguration::ConfigLoader

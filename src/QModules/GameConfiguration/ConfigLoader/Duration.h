@@ -26,6 +26,9 @@ public:
 
     Duration() = default;
     explicit Duration(float seconds) : secondsValue(seconds) {}
+    // The duration a text gives (see ParseToSeconds); zero seconds, with the error logged, when
+    // the text does not read.
+    explicit Duration(std::string_view text);
 
     float Seconds() const { return secondsValue; }
     // A duration reads as its number of seconds wherever a float is wanted.
@@ -34,7 +37,7 @@ public:
     // The seconds of a duration text: exactly two parts split at each blank; the first, trimmed,
     // is a number with a point as decimal separator (empty for 0), the second, trimmed, a unit
     // word of the table in Duration.cpp, matched with case (empty for seconds). Empty when the
-    // text does not read, with the reason in `error` when it is not null.
+    // text does not read: the reason is logged as an error and put in `error` when it is not null.
     static std::optional<float> ParseToSeconds(std::string_view text, std::string* error = nullptr);
     // The unit of a unit word; empty for a word not in the table.
     static std::optional<Interval> ParseDurationInterval(std::string_view word);
@@ -44,7 +47,8 @@ public:
     static std::optional<std::string_view> IntervalToString(Interval interval, float count);
 
     // The span in its largest whole unit with the fraction kept: 90 s are "1.5 minutes", 60 s
-    // "1 minute". Empty for a span under one second, zero or negative.
+    // "1 minute". The count is written in the form ParseToSeconds reads back, whatever the
+    // machine's locale. Empty for a span under one second, zero, negative or not a number.
     std::string ToString() const;
 
     bool operator==(const Duration&) const = default;

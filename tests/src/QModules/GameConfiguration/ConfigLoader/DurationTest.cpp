@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <locale>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "QModules/GameConfiguration/ConfigLoader/Duration.h"
 #include "engine/json/Record.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -61,16 +64,46 @@ TEST(DurationTest, WritesTheLargestUnitWithItsFraction) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {90.0f, "1.5 minutes"}, {60.0f, "1 minute"}, {7200.0f, "2 hours"}, {1.0f, "1 second"}, {45.0f, "45 seconds"},
-        {604800.0f, "1 week"},  {0.5f, ""},          {0.0f, ""},           {-5.0f, ""},        {129600.0f, "1.5 days"},
+        {90.0f, "1.5 minutes"},
+        {60.0f, "1 minute"},
+        {7200.0f, "2 hours"},
+        {1.0f, "1 second"},
+        {45.0f, "45 seconds"},
+        {604800.0f, "1 week"},
+        {0.5f, ""},
+        {0.0f, ""},
+        {-5.0f, ""},
+        {129600.0f, "1.5 days"},
+        {std::numeric_limits<float>::quiet_NaN(), ""},
+        {100.0f, "1.6666666 minutes"},
+        {2.04e12f, "3373016 weeks"},
     };
     for (const Case& c : cases) {
         const std::string text = Duration(c.seconds).ToString();
         EXPECT_EQ(text, c.text) << c.seconds;
         if (!text.empty()) {
-            EXPECT_EQ(Duration::ParseToSeconds(text), c.seconds) << text;
+            EXPECT_FLOAT_EQ(Duration::ParseToSeconds(text).value_or(-1.0f), c.seconds) << text;
         }
     }
+}
+
+TEST(DurationTest, WritesAPointWhateverTheLocale) {
+    struct CommaDecimals : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const std::string text = Duration(90.0f).ToString();
+    std::locale::global(previous);
+    EXPECT_EQ(text, "1.5 minutes");
+}
+
+TEST(DurationTest, ATextThatDoesNotReadGivesNothingWithTheErrorLogged) {
+    engine::testing::LogCapture log;
+    EXPECT_EQ(Duration::ParseToSeconds("5 Min"), std::nullopt);
+    EXPECT_EQ(Duration("5 Min"), Duration(0.0f));
+    EXPECT_EQ(Duration("1.5 h"), Duration(5400.0f));
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error),
+              std::vector<std::string>(2, "<color=#D9E042>[Game Configuration] </color>Incorrect interval 'Min'"));
 }
 
 TEST(DurationTest, UnitsAreWorthTheirSecondsAndOthersNothing) {
