@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/input/TouchInput.h"
+#include "engine/net/HttpRequestManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
@@ -30,7 +31,8 @@ EngineServices::EngineServices(Application& application, const EngineServicesOpt
       m_haptics(std::make_shared<platform::Haptics>()),
       m_rendering(std::make_shared<render::RenderSystem>(application)),
       m_particles(std::make_shared<render::ParticleSimulator>(application)),
-      m_physics(std::make_shared<physics::PhysicsWorld>(application)) {}
+      m_physics(std::make_shared<physics::PhysicsWorld>(application)),
+      m_requests(std::make_shared<net::HttpRequestManager>(application)) {}
 
 EngineServices::~EngineServices() = default;
 

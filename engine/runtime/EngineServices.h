@@ -17,6 +17,9 @@ class Resources;
 namespace engine::input {
 class TouchInput;
 }
+namespace engine::net {
+class HttpRequestManager;
+}
 namespace engine::physics {
 class PhysicsWorld;
 }
@@ -50,7 +53,8 @@ struct EngineServicesOptions {
 // The engine's services a game is built on, made together over one Application and owned here:
 // the screen, touches, the UI's event routing, tweens, animators, packaged resources, the asset
 // catalog (empty: the game registers its assets), addressable assets over it, stored settings,
-// haptics, the renderers' visibility, the particle systems' playback and the physics world.
+// haptics, the renderers' visibility, the particle systems' playback, the physics world and the
+// HTTP request manager.
 // EngineServicesInstaller binds every one of them. Keep it until the containers that bind it and
 // the scenes that use it are gone, and drop it before the Application. A new engine module adds
 // its service here and its binding in the installer.
@@ -76,6 +80,7 @@ public:
     const std::shared_ptr<render::RenderSystem>& Rendering() const { return m_rendering; }
     const std::shared_ptr<render::ParticleSimulator>& Particles() const { return m_particles; }
     const std::shared_ptr<physics::PhysicsWorld>& Physics() const { return m_physics; }
+    const std::shared_ptr<net::HttpRequestManager>& Requests() const { return m_requests; }
 
 private:
     // In the order they are made: each goes before those it was made over.
@@ -92,6 +97,7 @@ private:
     std::shared_ptr<render::RenderSystem> m_rendering;
     std::shared_ptr<render::ParticleSimulator> m_particles;
     std::shared_ptr<physics::PhysicsWorld> m_physics;
+    std::shared_ptr<net::HttpRequestManager> m_requests;
 };
 
 }  // namespace engine::runtime

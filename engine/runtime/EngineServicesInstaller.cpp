@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContractBinder.h"
 #include "engine/input/TouchInput.h"
+#include "engine/net/HttpRequestManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
@@ -35,6 +36,7 @@ void EngineServicesInstaller::InstallBindings(engine::di::Container& container) 
     container.Bind<render::RenderSystem>().FromInstance(services.Rendering());
     container.Bind<render::ParticleSimulator>().FromInstance(services.Particles());
     container.Bind<physics::PhysicsWorld>().FromInstance(services.Physics());
+    container.Bind<net::HttpRequestManager>().FromInstance(services.Requests());
 }
 
 }  // namespace engine::runtime
