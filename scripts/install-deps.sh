@@ -11,7 +11,7 @@ PACKAGES=(
   libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libtweeny-dev
   libfmt-dev libspdlog-dev libsdl2-dev libgl-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
 )
 
 missing=()
