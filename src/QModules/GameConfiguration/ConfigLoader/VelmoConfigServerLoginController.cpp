@@ -47,13 +47,8 @@ void VelmoConfigServerLoginController::ClearUserCache() {
     m_settingsStore->Save();
 }
 
-std::string VelmoConfigServerLoginController::ClientIdLogLine(std::string_view clientId) {
-#ifdef GRVN_DEVELOPMENT_BUILD
-    return "Client id: " + std::string(clientId);
-#else
-    (void)clientId;
-    return "Client id: (hidden)";
-#endif
+std::string VelmoConfigServerLoginController::ClientIdLogLine(std::string_view clientId, bool showSecrets) {
+    return "Client id: " + (showSecrets ? std::string(clientId) : std::string("(hidden)"));
 }
 
 void VelmoConfigServerLoginController::CreateClientId() {

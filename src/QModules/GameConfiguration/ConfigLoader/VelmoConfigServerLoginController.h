@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "QModules/GameConfiguration/ConfigLoader/WebRequestHelper.h"
+
 namespace engine::net {
 struct HttpResponse;
 }
@@ -45,8 +47,8 @@ public:
     // Forgets the stored client id and saves the store.
     void ClearUserCache();
 
-    // "Client id: " and the id, which a release build does not show.
-    static std::string ClientIdLogLine(std::string_view clientId);
+    // "Client id: " and the id when `showSecrets` (development builds), else "(hidden)".
+    static std::string ClientIdLogLine(std::string_view clientId, bool showSecrets = WebRequestHelper::LOG_SECRETS);
 
 private:
     void CreateClientId();

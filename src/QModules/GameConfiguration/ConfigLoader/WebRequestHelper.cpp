@@ -38,12 +38,8 @@ std::string WebRequestHelper::FailureText(const engine::net::HttpResponse& respo
     return text;
 }
 
-std::string WebRequestHelper::LoggedUrl(std::string_view url) {
-#ifdef GRVN_DEVELOPMENT_BUILD
-    return std::string(url);
-#else
-    return std::string(url.substr(0, url.find('?')));
-#endif
+std::string WebRequestHelper::LoggedUrl(std::string_view url, bool showSecrets) {
+    return std::string(showSecrets ? url : url.substr(0, url.find('?')));
 }
 
 }  // namespace QModules::GameConfiguration::ConfigLoader

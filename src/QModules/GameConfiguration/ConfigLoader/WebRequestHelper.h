@@ -33,9 +33,16 @@ public:
     // also didn't failed correctly: " followed by the error; the first two end in " :: url: " and
     // the address when `withUrl` is set.
     static std::string FailureText(const engine::net::HttpResponse& response, bool withUrl);
-    // The address as the logs may show it: whole in a development build; in a release build
-    // without its query, which carries the client id and app id.
-    static std::string LoggedUrl(std::string_view url);
+    // Whether the logs may show the client id and whole addresses: in development builds only.
+#ifdef GRVN_DEVELOPMENT_BUILD
+    static constexpr bool LOG_SECRETS = true;
+#else
+    static constexpr bool LOG_SECRETS = false;
+#endif
+
+    // The address as the logs may show it: whole when `showSecrets`, else without its query,
+    // which carries the client id and app id.
+    static std::string LoggedUrl(std::string_view url, bool showSecrets = LOG_SECRETS);
 
 private:
     std::shared_ptr<engine::net::HttpRequestManager> m_requests;

@@ -463,12 +463,14 @@ TEST_F(VelmoConfigServerDataLoaderTest, AServerTypeWithoutAnAllowedAddressIsALog
 
 TEST(WebRequestHelperTest, ReleaseBuildsKeepTheClientIdAndTheQueryOutOfTheLog) {
     const std::string url = "https://h/configuration-feeder/config?coordinate.clientId=secret";
+    EXPECT_EQ(WebRequestHelper::LoggedUrl(url, true), url);
+    EXPECT_EQ(VelmoConfigServerLoginController::ClientIdLogLine("secret", true), "Client id: secret");
+    EXPECT_EQ(WebRequestHelper::LoggedUrl(url, false), "https://h/configuration-feeder/config");
+    EXPECT_EQ(VelmoConfigServerLoginController::ClientIdLogLine("secret", false), "Client id: (hidden)");
 #ifdef GRVN_DEVELOPMENT_BUILD
-    EXPECT_EQ(WebRequestHelper::LoggedUrl(url), url);
-    EXPECT_EQ(VelmoConfigServerLoginController::ClientIdLogLine("secret"), "Client id: secret");
+    EXPECT_TRUE(WebRequestHelper::LOG_SECRETS);
 #else
-    EXPECT_EQ(WebRequestHelper::LoggedUrl(url), "https://h/configuration-feeder/config");
-    EXPECT_EQ(VelmoConfigServerLoginController::ClientIdLogLine("secret"), "Client id: (hidden)");
+    EXPECT_FALSE(WebRequestHelper::LOG_SECRETS);
 #endif
 }
 
