@@ -190,9 +190,7 @@ void SceneLoader::InitScenesList() {
 
 void SceneLoader::LoadRequirementsForInitialScenes() {
     engine::SceneManager::DeferScope defer(App().Scenes());
-    s_isBusy = true;
-    m_actions.clear();
-    m_totalSteps = 0;
+    BeginOperation();
     Expansion expansion;
     std::vector<std::string> path;
     for (const std::string& scene : LoadedSceneNames()) {
@@ -254,9 +252,7 @@ void SceneLoader::Perform(const RequestLoadScene& request) {
         PerformNextRequest();
         return;
     }
-    s_isBusy = true;
-    m_actions.clear();
-    m_totalSteps = 0;
+    BeginOperation();
     Expansion expansion;
     std::vector<std::string> path;
     AddLoadSteps(request.scene, expansion, path);
@@ -269,10 +265,14 @@ void SceneLoader::Perform(const RequestLoadScene& request) {
     });
 }
 
-void SceneLoader::Perform(const RequestUnloadScene& request) {
+void SceneLoader::BeginOperation() {
     s_isBusy = true;
     m_actions.clear();
     m_totalSteps = 0;
+}
+
+void SceneLoader::Perform(const RequestUnloadScene& request) {
+    BeginOperation();
     Expansion expansion;
     std::vector<std::string> path;
     AddUnloadSteps(request.scene, expansion, path);
@@ -286,9 +286,7 @@ void SceneLoader::Perform(const RequestUnloadScene& request) {
 }
 
 void SceneLoader::Perform(const RequestUnloadGroup& request) {
-    s_isBusy = true;
-    m_actions.clear();
-    m_totalSteps = 0;
+    BeginOperation();
     std::vector<std::string> unloading;
     for (const auto& [name, info] : m_loadedScenes) {
         if (info && info->groupId == request.groupId) {
@@ -301,9 +299,7 @@ void SceneLoader::Perform(const RequestUnloadGroup& request) {
 }
 
 void SceneLoader::Perform(const RequestUnloadAll& request) {
-    s_isBusy = true;
-    m_actions.clear();
-    m_totalSteps = 0;
+    BeginOperation();
     std::vector<std::string> preserved;
     if (request.preserveList && !request.preserveList->empty()) {
         auto preserve = [&preserved](const std::string& name) {

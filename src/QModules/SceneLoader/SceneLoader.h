@@ -182,6 +182,8 @@ private:
     void Perform(const RequestUnloadScene& request);
     void Perform(const RequestUnloadGroup& request);
     void Perform(const RequestUnloadAll& request);
+    // Marks the loader busy and starts a new list of steps.
+    void BeginOperation();
     // Starts an operation over the steps already in the action list.
     void StartOperation(std::function<void()> completion);
     // The completion of a group or unload-all request.
