@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "Project/GameRuntime.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClock.h"
@@ -108,7 +109,7 @@ GRVN::Project::GameRuntimeOptions RuntimeOptions(const Options& options) {
     runtime.seed = options.seed;
     runtime.dataDirectory = options.dataDirectory ? std::filesystem::path(*options.dataDirectory)
                                                   : GRVN::Project::GameRuntime::DefaultDataDirectory();
-    runtime.resourcesRoot = std::filesystem::path(GRVN_CONTENT_DIR) / "Resources";
+    runtime.resourcesRoot = engine::assets::Resources::DefaultRoot();
     runtime.traceEvents = options.traceEvents;
     return runtime;
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/assets/ContentDirectory.h"
 #include "engine/core/Log.h"
 
 namespace engine::assets {
@@ -33,7 +34,7 @@ std::string Printable(std::string_view path) {
 Resources::Resources(std::filesystem::path root) : m_root(std::move(root)) {}
 
 std::filesystem::path Resources::DefaultRoot() {
-    return std::filesystem::path(GRVN_CONTENT_DIR) / "Resources";
+    return ContentDirectory::Find() / "Resources";
 }
 
 std::optional<std::string> Resources::CheckPath(std::string_view path) {

@@ -18,7 +18,7 @@ class Resources {
 public:
     explicit Resources(std::filesystem::path root = DefaultRoot());
 
-    // The build's content directory followed by "/Resources".
+    // The game's content directory (ContentDirectory::Find) followed by "/Resources".
     static std::filesystem::path DefaultRoot();
 
     const std::filesystem::path& Root() const { return m_root; }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Utils/Logger/GRVNLogger.h"
+#include "engine/assets/ContentDirectory.h"
 #include "engine/json/Record.h"
 
 namespace GRVN::Game::Level {
@@ -38,7 +39,7 @@ std::optional<std::string> CheckShapes(const Data::LevelFile& level) {
 }  // namespace
 
 std::filesystem::path LevelFileReader::DefaultRoot() {
-    return std::filesystem::path(GRVN_CONTENT_DIR) / "levels";
+    return engine::assets::ContentDirectory::Find() / "levels";
 }
 
 LevelFileReader::LevelFileReader(std::filesystem::path root) : m_levels(std::move(root)) {}

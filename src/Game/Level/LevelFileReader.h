@@ -14,7 +14,7 @@ namespace GRVN::Game::Level {
 // names the file and the place in it.
 class LevelFileReader {
 public:
-    // The build's content/levels.
+    // The levels folder of the game's content directory (ContentDirectory::Find).
     static std::filesystem::path DefaultRoot();
 
     explicit LevelFileReader(std::filesystem::path root = DefaultRoot());
