@@ -476,23 +476,9 @@ bool SceneLoader::HeadIs(const std::string& scene, SceneAction::Type type) const
 engine::Task<> SceneLoader::LoadSceneAsync(std::string scene, uint64_t step) {
     const std::shared_ptr<engine::SceneOperation> operation =
         App().Scenes().LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
-    const float start = StartingShare();
-    const auto total = static_cast<float>(m_totalSteps);
     m_sceneStates[scene] = {Status::Loading, 0.0f};
-    while (true) {
-        co_await engine::NextFrame();
-        if (operation->IsDone() || m_step != step) {
-            co_return;
-        }
-        const float progress = operation->Progress();
-        if (progress != 1.0f) {
-            const float percent = 100.0f * progress;
-            const float overall = start + percent / total;
-            m_sceneStates[scene] = {Status::Loading, percent};
-            OnSceneLoadProgressUpdate.Invoke(scene, percent, overall);
-            OnGeneralSceneLoadProgressUpdate.Invoke(overall);
-        }
-    }
+    co_await ReportProgress(std::move(scene), operation, step, Status::Loading, OnSceneLoadProgressUpdate,
+                            OnGeneralSceneLoadProgressUpdate);
 }
 
 engine::Task<> SceneLoader::UnloadSceneAsync(std::string scene, uint64_t step) {
@@ -508,11 +494,20 @@ engine::Task<> SceneLoader::UnloadSceneAsync(std::string scene, uint64_t step) {
             break;
         }
     }
-    const float start = StartingShare();
-    const auto total = static_cast<float>(m_totalSteps);
     // Recorded before the unload starts: outside a frame the engine may finish it at once.
     m_sceneStates[scene] = {Status::Unloading, 0.0f};
     const std::shared_ptr<engine::SceneOperation> operation = scenes.UnloadScene(scene);
+    co_await ReportProgress(std::move(scene), operation, step, Status::Unloading, OnSceneUnloadProgressUpdate,
+                            OnGeneralSceneUnloadProgressUpdate);
+}
+
+engine::Task<> SceneLoader::ReportProgress(std::string scene, std::shared_ptr<engine::SceneOperation> operation,
+                                           uint64_t step, Status status,
+                                           engine::Event<const std::string&, float, float>& sceneProgress,
+                                           engine::Event<float>& overallProgress) {
+    // The share of the steps done before this one, taken when the step starts.
+    const float start = StartingShare();
+    const auto total = static_cast<float>(m_totalSteps);
     while (true) {
         co_await engine::NextFrame();
         if (operation->IsDone() || m_step != step) {
@@ -522,9 +517,9 @@ engine::Task<> SceneLoader::UnloadSceneAsync(std::string scene, uint64_t step) {
         if (progress != 1.0f) {
             const float percent = 100.0f * progress;
             const float overall = start + percent / total;
-            m_sceneStates[scene] = {Status::Unloading, percent};
-            OnSceneUnloadProgressUpdate.Invoke(scene, percent, overall);
-            OnGeneralSceneUnloadProgressUpdate.Invoke(overall);
+            m_sceneStates[scene] = {status, percent};
+            sceneProgress.Invoke(scene, percent, overall);
+            overallProgress.Invoke(overall);
         }
     }
 }

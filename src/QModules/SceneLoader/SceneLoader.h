@@ -25,6 +25,7 @@
 namespace engine {
 class Application;
 class Scene;
+class SceneOperation;
 }  // namespace engine
 
 namespace QModules::SceneLoader {
@@ -202,6 +203,11 @@ private:
     void HandleNext();
     engine::Task<> LoadSceneAsync(std::string scene, uint64_t step);
     engine::Task<> UnloadSceneAsync(std::string scene, uint64_t step);
+    // Once a frame until the step's operation is done or another step began: the scene's state
+    // and both progress events.
+    engine::Task<> ReportProgress(std::string scene, std::shared_ptr<engine::SceneOperation> operation, uint64_t step,
+                                  Status status, engine::Event<const std::string&, float, float>& sceneProgress,
+                                  engine::Event<float>& overallProgress);
     // The overall figure at the start of the head step.
     float StartingShare() const;
     // The overall figure once the head step completes; takes the head out.
