@@ -1,5 +1,6 @@
 #include "engine/runtime/EngineServices.h"
 
+#include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetCatalog.h"
@@ -25,6 +26,7 @@ EngineServices::EngineServices(Application& application, const EngineServicesOpt
       m_tweens(std::make_shared<tween::TweenManager>(application)),
       m_animators(std::make_shared<animation::AnimatorSystem>(application)),
       m_resources(std::make_shared<assets::Resources>(options.resourcesRoot)),
+      m_animatorControllers(std::make_shared<animation::AnimatorControllerLibrary>(m_resources)),
       m_catalog(std::make_shared<assets::AssetCatalog>()),
       m_addressables(std::make_shared<assets::Addressables>(m_catalog, application.GetScheduler().MainThread())),
       m_settings(std::make_shared<storage::SettingsStore>(options.dataDirectory / SETTINGS_FILE_NAME)),

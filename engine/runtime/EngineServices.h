@@ -7,8 +7,9 @@ namespace engine {
 class Application;
 }
 namespace engine::animation {
+class AnimatorControllerLibrary;
 class AnimatorSystem;
-}
+}  // namespace engine::animation
 namespace engine::assets {
 class Addressables;
 class AssetCatalog;
@@ -51,7 +52,8 @@ struct EngineServicesOptions {
 };
 
 // The engine's services a game is built on, made together over one Application and owned here:
-// the screen, touches, the UI's event routing, tweens, animators, packaged resources, the asset
+// the screen, touches, the UI's event routing, tweens, animators, packaged resources with the
+// animator controllers read from them, the asset
 // catalog (empty: the game registers its assets), addressable assets over it, stored settings,
 // haptics, the renderers' visibility, the particle systems' playback, the physics world and the
 // HTTP request manager.
@@ -73,6 +75,9 @@ public:
     const std::shared_ptr<tween::TweenManager>& Tweens() const { return m_tweens; }
     const std::shared_ptr<animation::AnimatorSystem>& Animators() const { return m_animators; }
     const std::shared_ptr<assets::Resources>& Resources() const { return m_resources; }
+    const std::shared_ptr<animation::AnimatorControllerLibrary>& AnimatorControllers() const {
+        return m_animatorControllers;
+    }
     const std::shared_ptr<assets::AssetCatalog>& Catalog() const { return m_catalog; }
     const std::shared_ptr<assets::Addressables>& Addressables() const { return m_addressables; }
     const std::shared_ptr<storage::SettingsStore>& Settings() const { return m_settings; }
@@ -90,6 +95,7 @@ private:
     std::shared_ptr<tween::TweenManager> m_tweens;
     std::shared_ptr<animation::AnimatorSystem> m_animators;
     std::shared_ptr<assets::Resources> m_resources;
+    std::shared_ptr<animation::AnimatorControllerLibrary> m_animatorControllers;
     std::shared_ptr<assets::AssetCatalog> m_catalog;
     std::shared_ptr<assets::Addressables> m_addressables;
     std::shared_ptr<storage::SettingsStore> m_settings;

@@ -1,5 +1,6 @@
 #include "engine/runtime/EngineServicesInstaller.h"
 
+#include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetCatalog.h"
@@ -29,6 +30,7 @@ void EngineServicesInstaller::InstallBindings(engine::di::Container& container) 
     container.Bind<tween::TweenManager>().FromInstance(services.Tweens());
     container.Bind<animation::AnimatorSystem>().FromInstance(services.Animators());
     container.Bind<assets::Resources>().FromInstance(services.Resources());
+    container.Bind<animation::AnimatorControllerLibrary>().FromInstance(services.AnimatorControllers());
     container.Bind<assets::AssetCatalog>().FromInstance(services.Catalog());
     container.Bind<assets::Addressables>().FromInstance(services.Addressables());
     container.Bind<storage::ISettingsStore>().FromInstance(services.Settings());

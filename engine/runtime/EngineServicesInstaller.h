@@ -10,9 +10,9 @@ class EngineServices;
 
 // Binds every service of an EngineServices bundle as an instance, each under the contract game
 // code asks for: Screen, TouchInput, UiEventRouter, TweenManager, AnimatorSystem, Resources,
-// AssetCatalog, Addressables, ISettingsStore (the SettingsStore), Haptics, RenderSystem,
-// ParticleSimulator, PhysicsWorld and HttpRequestManager. Added to the project container ahead of the game's own
-// installers, whose services are built on these.
+// AnimatorControllerLibrary, AssetCatalog, Addressables, ISettingsStore (the SettingsStore),
+// Haptics, RenderSystem, ParticleSimulator, PhysicsWorld and HttpRequestManager. Added to the
+// project container ahead of the game's own installers, whose services are built on these.
 class EngineServicesInstaller final : public engine::di::Installer {
 public:
     explicit EngineServicesInstaller(std::shared_ptr<const EngineServices> services)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetCatalog.h"
@@ -52,6 +53,7 @@ TEST(EngineServicesInstallerTest, BindsEveryServiceOfTheBundleAsItsOwnInstance) 
         EXPECT_EQ(container->Resolve<engine::tween::TweenManager>(), services->Tweens());
         EXPECT_EQ(container->Resolve<engine::animation::AnimatorSystem>(), services->Animators());
         EXPECT_EQ(container->Resolve<engine::assets::Resources>(), services->Resources());
+        EXPECT_EQ(container->Resolve<engine::animation::AnimatorControllerLibrary>(), services->AnimatorControllers());
         EXPECT_EQ(container->Resolve<engine::assets::AssetCatalog>(), services->Catalog());
         EXPECT_EQ(container->Resolve<engine::assets::Addressables>(), services->Addressables());
         EXPECT_EQ(container->Resolve<engine::storage::ISettingsStore>(), services->Settings());
