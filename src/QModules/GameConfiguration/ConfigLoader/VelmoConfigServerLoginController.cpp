@@ -53,12 +53,8 @@ std::string VelmoConfigServerLoginController::ClientIdLogLine(std::string_view c
 
 void VelmoConfigServerLoginController::CreateClientId() {
     GameConfigDebug::Log("CreateClientId");
-    HttpRequest request;
-    request.method = HttpMethod::Post;
-    request.url = m_settings->GetServerUrl(m_settings->selectedServerType) +
-                  "/clientId?appId=" + EscapeQueryValue(m_settings->selectedServerAppId);
-    request.timeoutSeconds = m_settings->requestTimeout;
-    request.maxResponseBytes = MAX_LOGIN_ANSWER_BYTES;
+    const HttpRequest request =
+        LoginRequest(HttpMethod::Post, "/clientId?appId=" + EscapeQueryValue(m_settings->selectedServerAppId));
     m_requests->StartWebRequest(request, [self = shared_from_this()](const HttpResponse& response) {
         if (!response.Succeeded() || response.body.empty()) {
             self->Fail(response);
@@ -74,13 +70,10 @@ void VelmoConfigServerLoginController::CreateClientId() {
 
 void VelmoConfigServerLoginController::DownloadConfigVersion() {
     GameConfigDebug::Log("DownloadConfigVersion");
-    HttpRequest request;
-    request.url = m_settings->GetServerUrl(m_settings->selectedServerType) +
-                  "/config?coordinate.appId=" + EscapeQueryValue(m_settings->selectedServerAppId) +
-                  "&protocolVersion=2.0&coordinate.appVersion=" + EscapeQueryValue(m_appVersion) +
-                  "&coordinate.dataVersion=0.0.0";
-    request.timeoutSeconds = m_settings->requestTimeout;
-    request.maxResponseBytes = MAX_LOGIN_ANSWER_BYTES;
+    const HttpRequest request = LoginRequest(
+        HttpMethod::Get, "/config?coordinate.appId=" + EscapeQueryValue(m_settings->selectedServerAppId) +
+                             "&protocolVersion=2.0&coordinate.appVersion=" + EscapeQueryValue(m_appVersion) +
+                             "&coordinate.dataVersion=0.0.0");
     m_requests->StartWebRequest(request, [self = shared_from_this()](const HttpResponse& response) {
         if (!response.Succeeded() || response.body.empty()) {
             self->Fail(response);
@@ -89,6 +82,15 @@ void VelmoConfigServerLoginController::DownloadConfigVersion() {
         self->m_dataVersion = response.body;
         self->m_onLogin(self->m_clientId, self->m_dataVersion);
     });
+}
+
+HttpRequest VelmoConfigServerLoginController::LoginRequest(HttpMethod method, const std::string& pathAndQuery) const {
+    HttpRequest request;
+    request.method = method;
+    request.url = m_settings->GetServerUrl(m_settings->selectedServerType) + pathAndQuery;
+    request.timeoutSeconds = m_settings->requestTimeout;
+    request.maxResponseBytes = MAX_LOGIN_ANSWER_BYTES;
+    return request;
 }
 
 void VelmoConfigServerLoginController::Fail(const HttpResponse& response) {

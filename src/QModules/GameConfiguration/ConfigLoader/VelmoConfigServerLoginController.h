@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "QModules/GameConfiguration/ConfigLoader/WebRequestHelper.h"
+#include "engine/net/HttpRequest.h"
 
 namespace engine::net {
 struct HttpResponse;
@@ -53,6 +54,9 @@ public:
 private:
     void CreateClientId();
     void DownloadConfigVersion();
+    // A login request to the chosen server: its address followed by `pathAndQuery`, with the
+    // login time-out and answer cap.
+    engine::net::HttpRequest LoginRequest(engine::net::HttpMethod method, const std::string& pathAndQuery) const;
     void Fail(const engine::net::HttpResponse& response);
 
     std::shared_ptr<engine::storage::ISettingsStore> m_settingsStore;
