@@ -19,7 +19,6 @@
 #include "Game/Level/LevelBuilder.h"
 #include "Game/Level/LevelFileReader.h"
 #include "Game/Scene/GameSceneProviders.h"
-#include "Game/Scene/ICamerasProvider.h"
 #include "Project/PhysicsLayerSettings.h"
 #include "Services/Configs/Config.h"
 #include "Services/Configs/LoadConfigProcessor.h"
@@ -31,6 +30,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "src/Game/Characters/Templates/CharacterTestWorld.h"
+#include "src/Support/FixedCamerasProvider.h"
 
 namespace GRVN::Tests {
 
@@ -45,16 +45,6 @@ protected:
     void EnterRagdollState() override {}
     void UpdateRagdollState() override {}
     void ExitRagdollState() override {}
-};
-
-// The one camera of an arena.
-class ArenaCameras final : public Game::Scene::ICamerasProvider {
-public:
-    explicit ArenaCameras(engine::Ref<engine::render::Camera> camera) : m_camera(std::move(camera)) {}
-    engine::Ref<engine::render::Camera> MainCamera() const override { return m_camera; }
-
-private:
-    engine::Ref<engine::render::Camera> m_camera;
 };
 
 // The game scene as far as a fight needs it, headless on frames of one physics step: the arena
@@ -156,7 +146,7 @@ public:
     Game::Characters::Testing::CharacterTestWorld characters;
     std::shared_ptr<Utils::Pools::SceneObjectPoolFactory> pools;
     std::shared_ptr<Game::Characters::Attacks::Projectiles::ProjectilesViewLoader> loader;
-    std::shared_ptr<ArenaCameras> cameras;
+    std::shared_ptr<FixedCamerasProvider> cameras;
     engine::Ref<engine::render::Camera> camera;
     engine::Ref<Game::Scene::GameSceneProviders> sceneProviders;
     engine::Ref<engine::GameObject> level;
@@ -217,7 +207,7 @@ private:
         cameraObject->SetActive(true);
         cameraObject->GetTransform().SetPosition(glm::vec3(0.0f, 40.0f, 0.0f));
         cameraObject->GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
-        cameras = std::make_shared<ArenaCameras>(camera);
+        cameras = std::make_shared<FixedCamerasProvider>(camera);
     }
 
     std::shared_ptr<Services::Configs::LocalConfigService> m_configLoader;

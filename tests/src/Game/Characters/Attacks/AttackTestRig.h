@@ -30,6 +30,7 @@
 #include "engine/di/Container.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
+#include "src/Support/FixedCamerasProvider.h"
 
 namespace GRVN::Game::Characters::Attacks::Tests {
 
@@ -142,11 +143,6 @@ public:
     std::vector<Services::Vibrations::VibrationType> vibrations;
 };
 
-class NoCameras : public Scene::ICamerasProvider {
-public:
-    engine::Ref<engine::render::Camera> MainCamera() const override { return {}; }
-};
-
 // Records the weapon poses it is given.
 class FakeAnimation : public engine::Component, public Animations::ICharacterAnimation {
 public:
@@ -215,8 +211,9 @@ public:
         body->GetTransform().SetParent(&shooter->GetTransform(), false);
         bodyCollider = body->AddComponent<engine::physics::BoxCollider>();
         attack = shooter->AddComponent<RangedAttack>();
-        attack->Init(bus, pools, std::make_shared<NoCameras>(), weapons, loader, vibration,
-                     Services::Vibrations::VibrationType::Pop);
+        attack->Init(bus, pools,
+                     std::make_shared<GRVN::Tests::FixedCamerasProvider>(engine::Ref<engine::render::Camera>()),
+                     weapons, loader, vibration, Services::Vibrations::VibrationType::Pop);
         // The first frame of a run lasts nothing.
         world.StepFrames(1);
     }

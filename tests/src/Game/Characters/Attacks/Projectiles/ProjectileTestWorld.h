@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Auto-generated/Layers.h"
-#include "FakeCamerasProvider.h"
 #include "FakeCharacterHealth.h"
 #include "Game/Characters/Attacks/Projectiles/ProjectileExplodedEvent.h"
 #include "Game/Characters/Attacks/Projectiles/ProjectileLooks.h"
@@ -34,6 +33,7 @@
 #include "engine/render/ParticleSimulator.h"
 #include "engine/testing/World.h"
 #include "engine/tween/TweenManager.h"
+#include "src/Support/FixedCamerasProvider.h"
 
 namespace GRVN::Tests::Projectiles {
 
@@ -58,7 +58,7 @@ public:
         factory = container->Resolve<Utils::Pools::SceneObjectPoolFactory>();
         factory->Initialize();
         engine::Ref<engine::GameObject> cameraObject = world.CreateGameObject("MainCamera");
-        cameras = std::make_shared<FakeCamerasProvider>(cameraObject->AddComponent<engine::render::Camera>());
+        cameras = std::make_shared<Tests::FixedCamerasProvider>(cameraObject->AddComponent<engine::render::Camera>());
         bus->AddListener<Game::Characters::Attacks::Projectiles::ProjectileExplodedEvent>(
             [this](Game::Characters::Attacks::Projectiles::ProjectileExplodedEvent event) {
                 explosions.push_back(event);
@@ -172,7 +172,7 @@ public:
     std::shared_ptr<engine::di::Container> container = engine::di::Container::Create();
     std::shared_ptr<Utils::Pools::SceneObjectPoolFactory> factory;
     std::shared_ptr<::QModules::EventsManager::EventBus> bus = std::make_shared<::QModules::EventsManager::EventBus>();
-    std::shared_ptr<FakeCamerasProvider> cameras;
+    std::shared_ptr<Tests::FixedCamerasProvider> cameras;
     Ref<engine::GameObject> pools = world.CreateGameObject("Pools");
     std::vector<Game::Characters::Attacks::Projectiles::ProjectileExplodedEvent> explosions;
 
