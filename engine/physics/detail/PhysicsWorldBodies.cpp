@@ -121,15 +121,12 @@ void PhysicsWorld::Impl::ApplyGravity(detail::BodyEntry& body) {
 void PhysicsWorld::Impl::ReaddAll() {
     for (auto& body : bodies) {
         if (body.live && body.rigid && body.rigid->isInWorld()) {
-            world.removeRigidBody(body.rigid.get());
-            world.addRigidBody(body.rigid.get());
-            ApplyGravity(body);
+            Readd(*body.rigid);
         }
     }
     for (auto& entry : colliders) {
         if (entry.live && entry.own) {
-            world.removeCollisionObject(entry.own.get());
-            world.addCollisionObject(entry.own.get());
+            Readd(*entry.own);
         }
     }
 }
