@@ -34,3 +34,21 @@ if [ -n "$detail_users$public_headers$bullet_users" ]; then
   exit 1
 fi
 echo "check-layering: engine/physics/detail and Bullet stay inside engine/physics"
+
+# engine/navigation/detail holds the navigation library's side: only engine/navigation's own files
+# include it, never a public header of the module, and Recast/Detour headers appear nowhere else
+# but there, engine/navigation's sources and the benchmarks that compare with the plain crowd.
+nav_detail_users=$(git ls-files -- '*.h' '*.hpp' '*.cpp' \
+  | grep -vE '^engine/navigation/' \
+  | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"engine/navigation/detail/' || true)
+nav_public_headers=$(git ls-files -- 'engine/navigation/*.h' | grep -vE '^engine/navigation/detail/' \
+  | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](engine/navigation/detail/|Detour[A-Za-z]*\.h|Recast[A-Za-z]*\.h|recastnavigation/)' || true)
+recast_users=$(git ls-files -- '*.h' '*.hpp' '*.cpp' \
+  | grep -vE '^(engine/navigation/|bench/)' \
+  | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Detour[A-Za-z]*\.h|Recast[A-Za-z]*\.h|recastnavigation/)' || true)
+if [ -n "$nav_detail_users$nav_public_headers$recast_users" ]; then
+  echo "check-layering: engine/navigation/detail or Recast/Detour reached from outside engine/navigation's sources:"
+  printf '%s\n' "$nav_detail_users" "$nav_public_headers" "$recast_users" | sed '/^$/d'
+  exit 1
+fi
+echo "check-layering: engine/navigation/detail and Recast/Detour stay inside engine/navigation"

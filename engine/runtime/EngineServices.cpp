@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/input/TouchInput.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/net/HttpRequestManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Haptics.h"
@@ -34,6 +35,7 @@ EngineServices::EngineServices(Application& application, const EngineServicesOpt
       m_rendering(std::make_shared<render::RenderSystem>(application)),
       m_particles(std::make_shared<render::ParticleSimulator>(application)),
       m_physics(std::make_shared<physics::PhysicsWorld>(application)),
+      m_navigation(std::make_shared<navigation::NavigationSystem>(application)),
       m_requests(std::make_shared<net::HttpRequestManager>(application)) {}
 
 EngineServices::~EngineServices() = default;

@@ -18,6 +18,9 @@ class Resources;
 namespace engine::input {
 class TouchInput;
 }
+namespace engine::navigation {
+class NavigationSystem;
+}
 namespace engine::net {
 class HttpRequestManager;
 }
@@ -55,8 +58,8 @@ struct EngineServicesOptions {
 // the screen, touches, the UI's event routing, tweens, animators, packaged resources with the
 // animator controllers read from them, the asset
 // catalog (empty: the game registers its assets), addressable assets over it, stored settings,
-// haptics, the renderers' visibility, the particle systems' playback, the physics world and the
-// HTTP request manager.
+// haptics, the renderers' visibility, the particle systems' playback, the physics world, the
+// navigation system and the HTTP request manager.
 // EngineServicesInstaller binds every one of them. Keep it until the containers that bind it and
 // the scenes that use it are gone, and drop it before the Application. A new engine module adds
 // its service here and its binding in the installer.
@@ -85,6 +88,7 @@ public:
     const std::shared_ptr<render::RenderSystem>& Rendering() const { return m_rendering; }
     const std::shared_ptr<render::ParticleSimulator>& Particles() const { return m_particles; }
     const std::shared_ptr<physics::PhysicsWorld>& Physics() const { return m_physics; }
+    const std::shared_ptr<navigation::NavigationSystem>& Navigation() const { return m_navigation; }
     const std::shared_ptr<net::HttpRequestManager>& Requests() const { return m_requests; }
 
 private:
@@ -103,6 +107,7 @@ private:
     std::shared_ptr<render::RenderSystem> m_rendering;
     std::shared_ptr<render::ParticleSimulator> m_particles;
     std::shared_ptr<physics::PhysicsWorld> m_physics;
+    std::shared_ptr<navigation::NavigationSystem> m_navigation;
     std::shared_ptr<net::HttpRequestManager> m_requests;
 };
 

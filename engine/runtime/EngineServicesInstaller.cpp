@@ -9,6 +9,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContractBinder.h"
 #include "engine/input/TouchInput.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/net/HttpRequestManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Haptics.h"
@@ -38,6 +39,7 @@ void EngineServicesInstaller::InstallBindings(engine::di::Container& container) 
     container.Bind<render::RenderSystem>().FromInstance(services.Rendering());
     container.Bind<render::ParticleSimulator>().FromInstance(services.Particles());
     container.Bind<physics::PhysicsWorld>().FromInstance(services.Physics());
+    container.Bind<navigation::NavigationSystem>().FromInstance(services.Navigation());
     container.Bind<net::HttpRequestManager>().FromInstance(services.Requests());
 }
 

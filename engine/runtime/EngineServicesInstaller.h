@@ -11,7 +11,7 @@ class EngineServices;
 // Binds every service of an EngineServices bundle as an instance, each under the contract game
 // code asks for: Screen, TouchInput, UiEventRouter, TweenManager, AnimatorSystem, Resources,
 // AnimatorControllerLibrary, AssetCatalog, Addressables, ISettingsStore (the SettingsStore),
-// Haptics, RenderSystem, ParticleSimulator, PhysicsWorld and HttpRequestManager. Added to the
+// Haptics, RenderSystem, ParticleSimulator, PhysicsWorld, NavigationSystem and HttpRequestManager. Added to the
 // project container ahead of the game's own installers, whose services are built on these.
 class EngineServicesInstaller final : public engine::di::Installer {
 public:
