@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Auto-generated/Layers.h"
+#include "Game/Characters/Controls/UpdateExecutionHandler.h"
+#include "Game/Characters/NPC/Behaviours/WalkingAround.h"
 #include "Game/Level/GameLevel.h"
 #include "Game/Level/LevelFileReader.h"
+#include "Game/Level/Navigation/LevelNavMeshSource.h"
 #include "Game/Level/Paths/PredefinedPath.h"
 #include "Game/Level/Paths/WalkableArea.h"
 #include "QModules/EventsManager/EventBus.h"
@@ -23,6 +27,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Ray.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "src/Game/Level/LevelTestWorld.h"
@@ -202,6 +210,73 @@ TEST_F(CityLevelTest, EveryWalkingCarrierAndVehiclePathRunsInTheStreets) {
             ExpectSegmentInStreets(keys[i]->Position(), keys[(i + 1) % keys.size()]->Position(), 1.0f,
                                    path->GetGameObject().Name());
         }
+    }
+}
+
+// Street characters spawn where the street-character and carrier spawners take their points,
+// sampled onto the city's navigation mesh, and walk their paths for a minute of game time.
+TEST_F(CityLevelTest, StreetCharactersSpawnOnTheNavigationMeshAndWalkTheirPathsInTheStreets) {
+    ASSERT_TRUE(m_level);
+    const std::optional<Data::LevelFile> city = LevelFileReader().Read(CITY);
+    ASSERT_TRUE(city.has_value());
+    const engine::navigation::NavMeshSource source = Navigation::LevelNavMeshSource::FromLevel(*city);
+    auto navigation = std::make_shared<engine::navigation::NavigationSystem>(m_world.world.App());
+    navigation->SetNavMesh(
+        engine::navigation::NavMesh::Load(engine::navigation::NavMeshBaker::Bake(source), source.Hash()).mesh);
+    ASSERT_TRUE(navigation->CurrentNavMesh());
+
+    // The players' spawn points too are on the mesh.
+    for (const Services::Levels::Data::LevelInfo& row : m_rows) {
+        for (const std::vector<glm::vec3>& team : row.PlayerSpawnPosition) {
+            for (const glm::vec3& point : team) {
+                engine::navigation::NavMeshHit onMesh;
+                EXPECT_TRUE(navigation->SamplePosition(point, 0.3f, onMesh)) << *row.Id << " " << Describe(point);
+            }
+        }
+    }
+
+    std::vector<engine::Ref<Paths::WalkableArea>> areas = m_level->WalkableAreas();
+    areas.insert(areas.end(), m_level->BriefcaseCarrierWalkableAreas().begin(),
+                 m_level->BriefcaseCarrierWalkableAreas().end());
+    struct Walker {
+        engine::Ref<Characters::NPC::Behaviours::WalkingAround> walking;
+        engine::Ref<Paths::WalkingWaypoint> last;
+        int32_t reached = 0;
+    };
+    std::vector<Walker> walkers;
+    for (const engine::Ref<Paths::WalkableArea>& area : areas) {
+        for (int32_t i = 0; i < 2; ++i) {
+            const Paths::WalkingSpawnPoint spawn = area->GetRandomPositionAndWalkingPoint(false);
+            engine::navigation::NavMeshHit onMesh;
+            ASSERT_TRUE(navigation->SamplePosition(spawn.position, 1.0f, onMesh)) << Describe(spawn.position);
+            EXPECT_LE(onMesh.distance, 0.3f) << area->GetGameObject().Name() << " " << Describe(spawn.position);
+            engine::Ref<engine::GameObject> body = m_world.world.CreateGameObject("Walker");
+            body->GetTransform().SetPosition(onMesh.position);
+            engine::Ref<engine::navigation::NavMeshAgent> agent =
+                body->AddComponent<engine::navigation::NavMeshAgent>();
+            agent->SetRadius(0.4f);
+            agent->Construct(navigation);
+            Walker walker{body->AddComponent<Characters::NPC::Behaviours::WalkingAround>(), spawn.waypoint};
+            walker.walking->Setup(std::make_shared<Characters::Controls::UpdateExecutionHandler>([] { return true; }),
+                                  1.4f);
+            walker.walking->StartWalking(spawn.waypoint);
+            walkers.push_back(walker);
+        }
+    }
+    for (int32_t frame = 0; frame < 60 * 50; ++frame) {
+        m_world.world.StepFrames(1);
+        for (Walker& walker : walkers) {
+            if (!(walker.walking->NextWalkingWaypoint() == walker.last)) {
+                walker.last = walker.walking->NextWalkingWaypoint();
+                ++walker.reached;
+            }
+        }
+    }
+    for (const Walker& walker : walkers) {
+        const glm::vec3 at = walker.walking->GetTransform().Position();
+        // Waypoints are 9 to 12 units apart, so a minute at walking speed passes several.
+        EXPECT_GE(walker.reached, 3) << Describe(at);
+        EXPECT_EQ(StreetProblem(at, 0.3f), "") << Describe(at);
     }
 }
 
