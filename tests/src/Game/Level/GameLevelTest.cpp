@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
+#include "src/Game/Characters/Templates/CharacterTestWorld.h"
 #include "src/Game/Level/LevelTestWorld.h"
 #include "src/Support/LogLines.h"
 
@@ -140,7 +143,6 @@ TEST_F(GameLevelTest, TheDeadZoneKillsWhatHasAHealthOutOfBoundsWithoutAKillerAnd
     std::vector<Characters::Data::ShooterInformation> deaths;
     health->Died() += [&](bool, const Characters::Data::ShooterInformation& record) { deaths.push_back(record); };
     engine::Ref<engine::GameObject> prop = Faller(m_world, "Crate");
-
     for (float y = 5.0f; y > -12.0f; y -= 0.5f) {
         character->GetTransform().SetPosition({0.0f, y, 0.0f});
         prop->GetTransform().SetPosition({5.0f, y, 0.0f});
@@ -154,6 +156,25 @@ TEST_F(GameLevelTest, TheDeadZoneKillsWhatHasAHealthOutOfBoundsWithoutAKillerAnd
     EXPECT_TRUE(health->IsDead());
     EXPECT_EQ(health->DeathReason(), Characters::Health::DeathReason::OutOfBounds);
     EXPECT_TRUE(prop);
+}
+
+TEST(GameLevelDeadZoneTest, ACharacterOfTheBodyBuilderMovedByItsControllerIntoTheZoneDies) {
+    Characters::Testing::CharacterTestWorld characters;
+    const std::optional<Data::LevelFile> town = LevelFileReader::Parse(LEVEL, "Town");
+    ASSERT_TRUE(town.has_value());
+    LevelBuilder(characters.services->Physics(), characters.services->Rendering())
+        .Build(*town, characters.world.ActiveScene());
+    Characters::Templates::CharacterBodySettings settings;
+    settings.autoDestroyWhenDead = false;
+    // Under the ground, where nothing holds it up.
+    const Characters::Testing::CharacterTestWorld::Character character =
+        characters.SpawnCharacter(settings, {0.0f, -3.0f, 0.0f});
+    for (int32_t frame = 0; frame < 20 && !character.parts.health->IsDead(); ++frame) {
+        character.parts.characterController->Move({0.0f, -0.5f, 0.0f});
+        characters.world.StepFrames(1);
+    }
+    EXPECT_TRUE(character.parts.health->IsDead());
+    EXPECT_EQ(character.parts.health->DeathReason(), Characters::Health::DeathReason::OutOfBounds);
 }
 
 }  // namespace
