@@ -1,8 +1,17 @@
 #include "Game/Level/LevelBuilder.h"
 
+#include <fmt/format.h>
+
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <utility>
 
+#include "Game/Level/GameLevel.h"
+#include "Game/Level/GameLevelDeadZone.h"
+#include "Game/Level/LevelFileReader.h"
+#include "Game/Level/Paths/PredefinedPath.h"
+#include "Game/Level/Paths/WalkableArea.h"
+#include "Game/Level/Paths/WalkingWaypoint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -12,6 +21,17 @@
 
 namespace GRVN::Game::Level {
 
+namespace {
+
+void PlaceBox(engine::GameObject& object, const Data::LevelBox& box, int32_t layer) {
+    object.SetLayer(layer);
+    engine::Transform& transform = object.GetTransform();
+    transform.SetLocalPosition(box.position);
+    transform.SetLocalRotation(glm::angleAxis(glm::radians(box.yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+}  // namespace
+
 LevelBuilder::LevelBuilder(std::shared_ptr<engine::physics::PhysicsWorld> physicsWorld,
                            std::shared_ptr<engine::render::RenderSystem> renderSystem)
     : m_physicsWorld(std::move(physicsWorld)), m_renderSystem(std::move(renderSystem)) {}
@@ -19,23 +39,42 @@ LevelBuilder::LevelBuilder(std::shared_ptr<engine::physics::PhysicsWorld> physic
 engine::Ref<engine::GameObject> LevelBuilder::Build(const Data::LevelFile& level, engine::Scene& scene,
                                                     engine::Transform* parent) const {
     engine::Ref<engine::GameObject> root = scene.CreateGameObject(level.name, parent);
+    WaypointsByPath waypoints;
     for (const Data::LevelGroup& group : level.children) {
         engine::Ref<engine::GameObject> groupObject = scene.CreateGameObject(group.name, &root->GetTransform());
         groupObject->SetLayer(group.layer);
+        engine::Transform& groupTransform = groupObject->GetTransform();
         for (const Data::LevelBox& box : group.boxes) {
-            BuildBox(box, group.layer, scene, groupObject->GetTransform());
+            BuildBox(box, group.layer, scene, groupTransform);
+        }
+        for (const Data::LevelWalkableArea& area : group.walkableAreas) {
+            BuildWalkableArea(area, group.layer, scene, groupTransform, waypoints);
+        }
+        for (const Data::LevelVehiclePath& path : group.vehiclePaths) {
+            BuildVehiclePath(path, group.layer, scene, groupTransform);
+        }
+        for (const Data::LevelBox& zone : group.deadZones) {
+            BuildDeadZone(zone, group.layer, scene, groupTransform);
         }
     }
+    LinkWaypoints(level, waypoints);
+    root->AddComponent<GameLevel>()->UpgradeReferences();
     return root;
+}
+
+engine::Ref<GameLevel> LevelBuilder::Load(const LevelFileReader& reader, std::string_view levelName,
+                                          engine::Scene& scene) const {
+    const std::optional<Data::LevelFile> level = reader.Read(levelName);
+    if (!level) {
+        return {};
+    }
+    return Build(*level, scene)->GetComponent<GameLevel>();
 }
 
 void LevelBuilder::BuildBox(const Data::LevelBox& box, int32_t layer, engine::Scene& scene,
                             engine::Transform& group) const {
     engine::Ref<engine::GameObject> object = scene.CreateGameObject(box.name, &group);
-    object->SetLayer(layer);
-    engine::Transform& transform = object->GetTransform();
-    transform.SetLocalPosition(box.position);
-    transform.SetLocalRotation(glm::angleAxis(glm::radians(box.yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+    PlaceBox(*object, box, layer);
 
     engine::Ref<engine::physics::BoxCollider> collider = object->AddComponent<engine::physics::BoxCollider>();
     collider->SetSize(box.size);
@@ -44,6 +83,75 @@ void LevelBuilder::BuildBox(const Data::LevelBox& box, int32_t layer, engine::Sc
     engine::Ref<engine::render::Renderer> renderer = object->AddComponent<engine::render::Renderer>();
     renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f), box.size));
     renderer->Construct(m_renderSystem);
+}
+
+void LevelBuilder::BuildDeadZone(const Data::LevelBox& box, int32_t layer, engine::Scene& scene,
+                                 engine::Transform& group) const {
+    engine::Ref<engine::GameObject> object = scene.CreateGameObject(box.name, &group);
+    PlaceBox(*object, box, layer);
+    // The zone's component first, so it is there to hear the first overlap.
+    object->AddComponent<GameLevelDeadZone>();
+    engine::Ref<engine::physics::BoxCollider> collider = object->AddComponent<engine::physics::BoxCollider>();
+    collider->SetSize(box.size);
+    collider->SetIsTrigger(true);
+    collider->Construct(m_physicsWorld);
+}
+
+void LevelBuilder::BuildWalkableArea(const Data::LevelWalkableArea& area, int32_t layer, engine::Scene& scene,
+                                     engine::Transform& group, WaypointsByPath& waypoints) const {
+    engine::Ref<engine::GameObject> object = scene.CreateGameObject(area.name, &group);
+    object->SetLayer(layer);
+    engine::Ref<Paths::WalkableArea> walkableArea = object->AddComponent<Paths::WalkableArea>();
+    for (std::size_t i = 0; i < area.waypoints.size(); ++i) {
+        engine::Ref<engine::GameObject> point =
+            scene.CreateGameObject(fmt::format("WalkingWaypoint_{}", i), &object->GetTransform());
+        point->SetLayer(layer);
+        point->GetTransform().SetLocalPosition(area.waypoints[i].position);
+        point->AddComponent<Paths::WalkingWaypoint>();
+    }
+    walkableArea->UpgradeReferences();
+    waypoints[area.name] = walkableArea->WalkingWayPoints();
+}
+
+void LevelBuilder::BuildVehiclePath(const Data::LevelVehiclePath& path, int32_t layer, engine::Scene& scene,
+                                    engine::Transform& group) const {
+    engine::Ref<engine::GameObject> object = scene.CreateGameObject(path.name, &group);
+    object->SetLayer(layer);
+    for (std::size_t i = 0; i < path.keyPoints.size(); ++i) {
+        engine::Ref<engine::GameObject> point = scene.CreateGameObject(fmt::format("P{}", i), &object->GetTransform());
+        point->SetLayer(layer);
+        point->GetTransform().SetLocalPosition(path.keyPoints[i]);
+    }
+    engine::Ref<Paths::PredefinedPath> predefinedPath = object->AddComponent<Paths::PredefinedPath>();
+    predefinedPath->SetLoop(path.loop);
+    predefinedPath->SetMaxVehiclesInPath(path.maxVehicles);
+    predefinedPath->UpgradeReferences();
+}
+
+void LevelBuilder::LinkWaypoints(const Data::LevelFile& level, const WaypointsByPath& waypoints) {
+    // A link the reader would have refused (a level built without it) is left out.
+    const auto find = [&](const std::string& path, int32_t index) -> engine::Ref<Paths::WalkingWaypoint> {
+        const auto found = waypoints.find(path);
+        if (found == waypoints.end() || index < 0 || static_cast<std::size_t>(index) >= found->second.size()) {
+            return {};
+        }
+        return found->second[static_cast<std::size_t>(index)];
+    };
+    for (const Data::LevelGroup& group : level.children) {
+        for (const Data::LevelWalkableArea& area : group.walkableAreas) {
+            for (std::size_t i = 0; i < area.waypoints.size(); ++i) {
+                std::vector<engine::Ref<Paths::WalkingWaypoint>> links;
+                for (const Data::LevelWaypointLink& link : area.waypoints[i].links) {
+                    if (engine::Ref<Paths::WalkingWaypoint> target = find(link.path, link.waypoint)) {
+                        links.push_back(std::move(target));
+                    }
+                }
+                if (engine::Ref<Paths::WalkingWaypoint> own = find(area.name, static_cast<int32_t>(i))) {
+                    own->SetAlternativeTravels(std::move(links));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace GRVN::Game::Level

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "Auto-generated/Layers.h"
+#include "Game/Level/GameLevel.h"
 #include "Game/Level/LevelBuilder.h"
 #include "Game/Level/LevelFileReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
@@ -44,6 +49,26 @@ TEST(LevelFileTest, ABadLevelIsRefusedNamingTheLevelAndThePlace) {
         {R"({"name": "X", "children": [{"name": "G", "boxes": [{"size": {"x": 1, "y": 0, "z": 1}}]}]})",
          "children[0].boxes[0].size"},
         {R"({"name": "X", "children": [{"name": "G", "layer": 40}]})", "children[0].layer"},
+        {R"({"name": "X", "children": [{"name": "G", "deadZones": [{"size": {"x": -1}}]}]})",
+         "children[0].deadZones[0].size"},
+        {R"({"name": "X", "children": [{"name": "G", "boxes": [{"position": {"x": 1e6}}]}]})", "children[0].boxes[0]"},
+        {R"({"name": "X", "children": [{"name": "G", "walkableAreas": [{"waypoints": []}]}]})",
+         "children[0].walkableAreas[0].name"},
+        {R"({"name": "X", "children": [{"name": "G", "walkableAreas": [{"name": "A"}]},
+                                       {"name": "H", "walkableAreas": [{"name": "A"}]}]})",
+         "children[1].walkableAreas[0].name"},
+        {R"({"name": "X", "children": [{"name": "G", "walkableAreas": [{"name": "A", "waypoints": [
+             {}, {"links": [{"path": "B", "waypoint": 0}]}]}]}]})",
+         "children[0].walkableAreas[0].waypoints[1].links[0].path"},
+        {R"({"name": "X", "children": [{"name": "G", "walkableAreas": [{"name": "A", "waypoints": [
+             {"links": [{"path": "A", "waypoint": 1}]}]}]}]})",
+         "children[0].walkableAreas[0].waypoints[0].links[0].waypoint"},
+        {R"({"name": "X", "children": [{"name": "G", "vehiclePaths": [{"keyPoints": [{}]}]}]})",
+         "children[0].vehiclePaths[0].keyPoints"},
+        {R"({"name": "X", "children": [{"name": "G", "vehiclePaths": [{"maxVehicles": 3, "keyPoints": [{}, {}]}]}]})",
+         "children[0].vehiclePaths[0].maxVehicles"},
+        {R"({"name": "X", "children": [{"name": "G", "vehiclePaths": [{"loop": 1, "keyPoints": [{}, {}]}]}]})",
+         "children[0].vehiclePaths[0].loop"},
     };
     for (const BadLevel& bad : cases) {
         engine::testing::LogCapture logs;
@@ -65,6 +90,29 @@ TEST(LevelFileTest, AMissingLevelFileIsRefused) {
     if (GRVNLogger::LogsEnabled()) {
         EXPECT_THAT(Tests::ErrorMessages(logs), ::testing::ElementsAre(::testing::HasSubstr("'NoSuchLevel'")));
     }
+}
+
+TEST(LevelFileTest, ARefusedLevelFileLeavesTheSceneWithoutALevel) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("grvn-levels-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "Broken.json") << R"({"name": "Broken", "children": [{"name": "WalkablePaths",
+        "walkableAreas": [{"name": "A", "waypoints": [{"links": [{"path": "Nowhere", "waypoint": 0}]}]}]}]})";
+    engine::testing::World world;
+    auto physics = std::make_shared<engine::physics::PhysicsWorld>(world.App());
+    auto render = std::make_shared<engine::render::RenderSystem>(world.App());
+    engine::testing::LogCapture logs;
+
+    const engine::Ref<GameLevel> level =
+        LevelBuilder(physics, render).Load(LevelFileReader(root), "Broken", world.ActiveScene());
+
+    EXPECT_FALSE(level);
+    EXPECT_EQ(world.ActiveScene().RootCount(), 0u);
+    Tests::ExpectErrors(logs, {"[LevelFileReader] Level 'Broken' was refused: "
+                               "children[0].walkableAreas[0].waypoints[0].links[0].path: no walking path 'Nowhere' "
+                               "in the level"});
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 TEST(LevelFileTest, TheBuiltArenaIsSolidWhereItsFileSays) {
