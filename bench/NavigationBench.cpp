@@ -265,8 +265,13 @@ void BM_PlainCrowd(benchmark::State& state) {
     RunCrowd<PlainCrowd>(state);
 }
 
-BENCHMARK(BM_EngineCrowd)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainCrowd)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+// Both sides walk the same frames from the same start, so they meet the same crowd states; each
+// pair runs back to back so that both see the same load on the machine.
+constexpr int MEASURED_FRAMES = 1200;
+BENCHMARK(BM_EngineCrowd)->Arg(100)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainCrowd)->Arg(100)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineCrowd)->Arg(300)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainCrowd)->Arg(300)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMicrosecond);
 
 void PrintRatio(const bench::RatioReporter& reporter, int count) {
     const auto engineTime = reporter.Nanoseconds("BM_EngineCrowd/" + std::to_string(count));

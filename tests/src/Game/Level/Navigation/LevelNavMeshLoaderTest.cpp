@@ -102,6 +102,18 @@ TEST(LevelNavMeshLoaderTest, TheArenaLoadsTheMeshTheBuildBakedAndItsBuildingsAre
         << hit.position.x << ", " << hit.position.z;
 }
 
+TEST(LevelNavMeshLoaderTest, EveryLevelLoadsTheMeshTheBuildBakedForIt) {
+    for (const char* name : {"Arena", "CMMapForTeams"}) {
+        engine::testing::World world;
+        const std::optional<Data::LevelFile> level = LevelFileReader().Read(name);
+        ASSERT_TRUE(level.has_value()) << name;
+        const std::shared_ptr<NavMesh> mesh = LevelNavMeshLoader(nullptr).Load(name, *level);
+        ASSERT_NE(mesh, nullptr) << name;
+        EXPECT_EQ(world.Logs().Count(LogLevel::Warning), 0) << name;
+        EXPECT_GT(mesh->PolygonCount(), 0) << name;
+    }
+}
+
 TEST(LevelNavMeshLoaderTest, AMissingStaleOrBadBakedFileIsRebuiltFromTheLevelWithAWarning) {
     const Data::LevelFile arena = Arena();
     Data::LevelFile edited = arena;
