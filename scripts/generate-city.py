@@ -4,8 +4,8 @@
 The city is a square grid of streets every 20 m (centre lines at -60, -40, ..., 60 on both
 axes, 10 m wide), so the team spawn corners (+-40, +-40) and (0, 40), the crates and the
 medkits of the packaged configuration fall on streets and crossings. Each 10 m block between
-the streets holds one to six buildings; the block west of the centre's south-west corner is a
-plaza with props. Walking paths run on the sidewalks, 1.2 m from the building line; vehicle
+the streets holds one to six buildings, except the block at x -40..-20, z -20..0, a plaza with
+a fountain, trees and benches. Walking paths run on the sidewalks, 1.2 m from the building line; vehicle
 paths run on the right-hand lane. The layout is fixed by SEED, so running the script again
 gives the same file.
 
@@ -344,7 +344,7 @@ def main():
         out.write(compact(level) + "\n")
     waypoints = sum(len(points) for _, points in walking)
     print("{}: {} buildings, {} walking paths ({} waypoints), {} carrier paths, {} vehicle paths".format(
-        os.path.normpath(OUT), len(city_buildings), len(walking), waypoints, len(carriers), len(vehicles)))
+        os.path.relpath(OUT), len(city_buildings), len(walking), waypoints, len(carriers), len(vehicles)))
     return 0
 
 

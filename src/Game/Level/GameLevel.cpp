@@ -46,20 +46,20 @@ void GameLevel::UpgradeReferences() {
 }
 
 std::vector<engine::Ref<Paths::WalkableArea>> GameLevel::CollectWalkableAreas(const engine::TransformRef& group) const {
-    std::vector<engine::Ref<Paths::WalkableArea>> areas;
-    if (!group) {
-        return areas;
+    std::vector<engine::Ref<Paths::WalkableArea>> found;
+    if (group) {
+        group->GetGameObject().GetComponentsInChildren(found);
     }
-    group->GetGameObject().GetComponentsInChildren(areas);
-    std::erase_if(areas, [](const engine::Ref<Paths::WalkableArea>& area) {
+    std::vector<engine::Ref<Paths::WalkableArea>> areas;
+    for (const engine::Ref<Paths::WalkableArea>& area : found) {
         area->UpgradeReferences();
-        if (!area->WalkingWayPoints().empty()) {
-            return false;
+        if (area->WalkingWayPoints().empty()) {
+            GRVNLogger::LogWarning(fmt::format("[GameLevel] Walking path '{}' has no waypoints and is left out",
+                                               area->GetGameObject().Name()));
+            continue;
         }
-        GRVNLogger::LogWarning(fmt::format("[GameLevel] Walking path '{}' has no waypoints and is left out",
-                                           area->GetGameObject().Name()));
-        return true;
-    });
+        areas.push_back(area);
+    }
     return areas;
 }
 

@@ -45,7 +45,9 @@ public:
 
     // The game scene's entry: reads the level named `levelName` and builds it at the scene's
     // root. A level file that is missing or refused is logged by the reader and gives an empty
-    // handle: the scene then opens without a level.
+    // handle: the scene then opens without a level. Called before the scene's hierarchy is
+    // injected (from its builder or an installer's InstallBindings), so the scene's container
+    // finds the GameLevel, gives it the bus and initialises it with the scene's services.
     engine::Ref<GameLevel> Load(const LevelFileReader& reader, std::string_view levelName, engine::Scene& scene) const;
 
 private:

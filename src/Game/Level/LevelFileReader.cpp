@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -29,9 +30,19 @@ bool WithinExtent(const glm::vec3& v) {
     return std::abs(v.x) <= MAX_EXTENT && std::abs(v.y) <= MAX_EXTENT && std::abs(v.z) <= MAX_EXTENT;
 }
 
+// A mesh name becomes part of an asset's address, so it is kept to a plain name.
+bool IsPlainName(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
 std::optional<std::string> CheckBoxes(const std::vector<Data::LevelBox>& boxes, const std::string& place) {
     for (std::size_t b = 0; b < boxes.size(); ++b) {
         const Data::LevelBox& box = boxes[b];
+        if (!IsPlainName(box.mesh)) {
+            return fmt::format("{}[{}].mesh: only letters, digits, '_' and '-' may name a mesh", place, b);
+        }
         if (!(box.size.x >= MIN_BOX_LENGTH && box.size.y >= MIN_BOX_LENGTH && box.size.z >= MIN_BOX_LENGTH)) {
             return fmt::format("{}[{}].size: every length must be positive", place, b);
         }

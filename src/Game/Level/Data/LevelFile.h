@@ -13,8 +13,8 @@ namespace GRVN::Game::Level::Data {
 
 // A solid box of a level: ground, a building, a prop, a wall; or, among a group's dead zones, a
 // trigger volume. `size` holds full lengths; `yaw` turns it about the up axis in degrees.
-// `mesh` names the model a window draws in its place (empty: the plain box); the box stays its
-// collision and its bounds either way.
+// `mesh` names the model a window draws in its place (empty: the plain box; letters, digits,
+// "_" and "-" only); the box stays its collision and its bounds either way.
 struct LevelBox {
     std::string name;
     glm::vec3 position{0.0f};

@@ -14,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "engine/di/Kernel.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -156,6 +158,32 @@ TEST_F(GameLevelTest, TheDeadZoneKillsWhatHasAHealthOutOfBoundsWithoutAKillerAnd
     EXPECT_TRUE(health->IsDead());
     EXPECT_EQ(health->DeathReason(), Characters::Health::DeathReason::OutOfBounds);
     EXPECT_TRUE(prop);
+}
+
+TEST(GameLevelBindingTest, TheSceneBindsTheBuiltLevelFromItsHierarchyAndItsInitializeAnnouncesIt) {
+    Tests::LevelTestWorld world;
+    const engine::Ref<GameLevel> built =
+        world.Builder().Load(LevelFileReader(), "CMMapForTeams", world.world.ActiveScene());
+    ASSERT_TRUE(built);
+    auto bus = std::make_shared<QModules::EventsManager::EventBus>();
+    int32_t announced = 0;
+    bus->AddListener<Events::LevelInitializedEvent>([&](const Events::LevelInitializedEvent&) { ++announced; });
+    std::shared_ptr<engine::di::Container> container = engine::di::Container::Create();
+    container->SetHierarchy(world.world.ActiveScene());
+    container->Bind<QModules::EventsManager::IEventBus>().FromInstance(bus);
+    container->Bind<engine::physics::PhysicsWorld>().FromInstance(world.physics);
+    container->Bind<engine::render::RenderSystem>().FromInstance(world.render);
+    container->BindInterfacesTo<GameLevel>().FromComponentInHierarchy().AsSingle();
+    // As the scene's set-up does after its installers: inject the hierarchy, then initialise.
+    container->InjectGameObject(built->GetGameObject());
+
+    engine::di::Kernel kernel;
+    kernel.Initialize(*container);
+
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(container->ResolveComponent<IGameLevel>() == built);
+    EXPECT_EQ(container->ResolveComponent<IGameLevel>()->WalkableAreas().size(), built->WalkableAreas().size());
+    container->Release();
 }
 
 TEST(GameLevelDeadZoneTest, ACharacterOfTheBodyBuilderMovedByItsControllerIntoTheZoneDies) {

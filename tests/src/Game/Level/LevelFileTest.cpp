@@ -52,6 +52,8 @@ TEST(LevelFileTest, ABadLevelIsRefusedNamingTheLevelAndThePlace) {
         {R"({"name": "X", "children": [{"name": "G", "deadZones": [{"size": {"x": -1}}]}]})",
          "children[0].deadZones[0].size"},
         {R"({"name": "X", "children": [{"name": "G", "boxes": [{"position": {"x": 1e6}}]}]})", "children[0].boxes[0]"},
+        {R"({"name": "X", "children": [{"name": "G", "boxes": [{}, {"mesh": "../Building"}]}]})",
+         "children[0].boxes[1].mesh"},
         {R"({"name": "X", "children": [{"name": "G", "walkableAreas": [{"waypoints": []}]}]})",
          "children[0].walkableAreas[0].name"},
         {R"({"name": "X", "children": [{"name": "G", "walkableAreas": [{"name": "A"}]},
