@@ -1,8 +1,9 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <memory>
 #include <string>
-#include <tsl/ordered_map.h>
 #include <vector>
 
 #include "Game/Crates/CrateType.h"
@@ -61,7 +62,7 @@ public:
     // cooldown and within reach of `transform` (not the nearest). A weapon crate is first given
     // the table's values for its weapon when `weaponLevels` has an entry for it; a weapon that
     // comes back from the weapon service is dropped with DroppedWeaponEvent.
-    void CheckCrates(const engine::Transform& transform, const WeaponLevelTable* weaponLevels);
+    void CheckCrates(engine::Transform& transform, const WeaponLevelTable* weaponLevels);
     // The nearest crate of the list off cooldown (the first on equal distances); empty for none.
     engine::TransformRef GetClosestCrate(const glm::vec3& position) const;
     // Stops listening to the spawner and empties both lists. Also done on destruction.
@@ -72,7 +73,7 @@ public:
 private:
     void AddCrateType(Game::Crates::CrateType crateType);
     void SetupCrateTypesToCollect();
-    void Collect(Game::Crates::ICrate& crate, const engine::Transform& transform, const WeaponLevelTable* weaponLevels);
+    void Collect(Game::Crates::ICrate& crate, engine::Transform& transform, const WeaponLevelTable* weaponLevels);
 
     std::shared_ptr<Game::Crates::ICrateSpawner> m_crateSpawner;
     float m_collectDistance;

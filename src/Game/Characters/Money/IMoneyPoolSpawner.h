@@ -18,7 +18,7 @@ class MoneyCanvasItem;
 
 // The scene's money: the pool of resting pick-ups (the base's pool, whose used objects are the
 // pick-ups lying in the scene) and the thrown bundles that become them. Main thread only.
-class IMoneyPoolSpawner : public Utils::Pools::IAComponentPoolSpawner {
+class IMoneyPoolSpawner : public virtual Utils::Pools::IAComponentPoolSpawner {
 public:
     // Pairs (x = the smallest amount worth a partial pack, y = the size of a full pack); shared,
     // never changed once handed over. Null until a game mode configures it.

@@ -14,9 +14,6 @@ class MoneySpawnedEvent : public QModules::EventsManager::IEvent {
 public:
     static constexpr bool IS_OBJECT_RECORD = true;
 
-    MoneySpawnedEvent(std::string characterId, engine::Ref<MoneyCanvasItem> moneyCanvasItem)
-        : characterId(std::move(characterId)), moneyCanvasItem(std::move(moneyCanvasItem)) {}
-
     // The id of the character whose drop it is.
     std::string characterId;
     engine::Ref<MoneyCanvasItem> moneyCanvasItem;
