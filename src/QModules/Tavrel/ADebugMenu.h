@@ -16,7 +16,7 @@ public:
     ADebugMenu(const ADebugMenu&) = delete;
     ADebugMenu& operator=(const ADebugMenu&) = delete;
 
-    // Builds the page's content into `container`; the container is valid for the menu's life.
+    // Builds the page's content into `container`, which lives as long as the page.
     virtual void Construct(IContainer& container) = 0;
     // The title on the page's toggle button; pages are sorted by it, by code unit.
     virtual std::string Name() const = 0;

@@ -153,9 +153,10 @@ void DefaultContainer::Section(const std::string& name, const SectionConstructor
         callbacks->debugMenu = debugMenu;
     }
     // The page's controls exist from here on, before the page is ever shown.
-    DefaultContainer pageContainer(page, m_registry);
-    if (sectionConstructor && pageContainer.m_parent) {
-        sectionConstructor(pageContainer);
+    auto pageContainer = std::make_shared<DefaultContainer>(page, m_registry);
+    page->container = pageContainer;
+    if (sectionConstructor && pageContainer->m_parent) {
+        sectionConstructor(*pageContainer);
     }
     pageObject->SetActive(false);
 

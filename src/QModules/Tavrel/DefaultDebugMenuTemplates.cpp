@@ -111,7 +111,7 @@ void BuildButton(engine::GameObject& root) {
     AddImage(root, BUTTON_COLOR, true);
     auto button = root.AddComponent<engine::ui::Button>();
     auto control = root.AddComponent<UI::DefaultButton>();
-    control->SetTitleText(AddText(root, "Title"));
+    control->SetUi(AddText(root, "Title"), button);
     button->onClick.AddPersistentListener(engine::Delegate<>([control] {
         if (auto* target = control.Get()) {
             target->OnButtonClicked();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Game/Characters/InputHandler/IInputControlModeService.h"
 #include "Game/UI/Modals/Popups/Events/HidePopupEvent.h"
 #include "Game/UI/Modals/Popups/Events/ShowPopupEvent.h"
 #include "QModules/EventsManager/IEventBus.h"
@@ -33,6 +34,23 @@ GameEventTrace::GameEventTrace(engine::SceneManager& scenes) : m_scenes(scenes) 
 GameEventTrace::~GameEventTrace() {
     m_scenes.SceneLoaded.Remove(engine::MakeDelegate(this, &GameEventTrace::OnSceneLoaded));
     ManageListeners(false);
+    ListenToControlScheme(nullptr);
+}
+
+void GameEventTrace::ListenToControlScheme(
+    std::shared_ptr<Game::Characters::InputHandler::IInputControlModeService> service) {
+    const auto listener = engine::MakeDelegate(this, &GameEventTrace::OnControlSchemeChanged);
+    if (m_controlScheme) {
+        m_controlScheme->OnModeChanged().Remove(listener);
+    }
+    m_controlScheme = std::move(service);
+    if (m_controlScheme) {
+        m_controlScheme->OnModeChanged().Add(listener);
+    }
+}
+
+void GameEventTrace::OnControlSchemeChanged(Game::Characters::InputHandler::InputControlMode mode) {
+    Trace(fmt::format("Control scheme: {}", engine::EnumToString(mode)));
 }
 
 void GameEventTrace::Listen(std::shared_ptr<IEventBus> bus) {

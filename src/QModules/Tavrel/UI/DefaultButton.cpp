@@ -1,5 +1,6 @@
 #include "QModules/Tavrel/UI/DefaultButton.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace Tavrel::UI {
@@ -14,6 +15,16 @@ IButton& DefaultButton::HideMenuOnClick() {
     return *this;
 }
 
+IButton& DefaultButton::Interactable(std::function<bool()> interactable) {
+    m_interactable = std::move(interactable);
+    return *this;
+}
+
+void DefaultButton::SetUi(engine::Ref<engine::ui::Text> titleText, engine::Ref<engine::ui::Button> button) {
+    m_titleText = std::move(titleText);
+    m_button = std::move(button);
+}
+
 void DefaultButton::Title(std::string title) {
     m_title = std::move(title);
     Show(m_title);
@@ -24,6 +35,9 @@ void DefaultButton::Title(std::function<std::optional<std::string>()> titleGette
 }
 
 void DefaultButton::OnButtonClicked() {
+    if (m_interactable && !m_interactable()) {
+        return;
+    }
     // Copies: the action may replace itself or destroy the menu.
     if (auto onClick = m_onClick) {
         onClick();
@@ -38,14 +52,22 @@ void DefaultButton::OnButtonClicked() {
 void DefaultButton::Start() {
     std::optional<std::string> title = m_titleGetter ? m_titleGetter() : std::nullopt;
     Show(title ? *title : m_title);
+    ApplyInteractable();
 }
 
 void DefaultButton::Update() {
+    ApplyInteractable();
     if (!m_titleGetter) {
         return;
     }
     if (std::optional<std::string> title = m_titleGetter(); title) {
         Show(*title);
+    }
+}
+
+void DefaultButton::ApplyInteractable() {
+    if (auto* button = m_button.Get(); button && m_interactable) {
+        button->SetInteractable(m_interactable());
     }
 }
 

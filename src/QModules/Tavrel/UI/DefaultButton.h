@@ -9,8 +9,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine::ui {
+class Button;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace Tavrel::UI {
 
@@ -19,8 +20,9 @@ class DefaultButton : public engine::Behaviour, public IButton {
 public:
     IButton& OnClick(std::function<void()> action) override;
     IButton& HideMenuOnClick() override;
+    IButton& Interactable(std::function<bool()> interactable) override;
 
-    void SetTitleText(engine::Ref<engine::ui::Text> titleText) { m_titleText = std::move(titleText); }
+    void SetUi(engine::Ref<engine::ui::Text> titleText, engine::Ref<engine::ui::Button> button);
     void Title(std::string title);
     // A getter may return nothing, which leaves the fixed title shown.
     void Title(std::function<std::optional<std::string>()> titleGetter);
@@ -36,7 +38,11 @@ protected:
 private:
     void Show(const std::string& text);
 
+    void ApplyInteractable();
+
     engine::Ref<engine::ui::Text> m_titleText;
+    engine::Ref<engine::ui::Button> m_button;
+    std::function<bool()> m_interactable;
     std::string m_title;
     std::function<std::optional<std::string>()> m_titleGetter;
     std::function<void()> m_onClick;
