@@ -9,10 +9,13 @@
 #include "Services/Analytics/Events/GameMatchStartedLoadingEvent.h"
 #include "Services/Analytics/Events/LobbyLoadedEvent.h"
 #include "Services/Analytics/Events/TutorialScreenShown.h"
+#include "engine/core/Application.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/FramePhase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 namespace GRVN::Utils::Debug {
 namespace {
@@ -27,12 +30,17 @@ void Trace(const std::string& line) {
 
 }  // namespace
 
-GameEventTrace::GameEventTrace(engine::SceneManager& scenes) : m_scenes(scenes) {
+GameEventTrace::GameEventTrace(engine::SceneManager& scenes)
+    : m_scenes(scenes), m_timeScale(scenes.App().GetTime().TimeScale()) {
     m_scenes.SceneLoaded.Add(engine::MakeDelegate(this, &GameEventTrace::OnSceneLoaded));
+    m_scenes.App().AddPhaseCallback(engine::FramePhase::LateTick,
+                                    engine::MakeDelegate(this, &GameEventTrace::OnLateTick));
 }
 
 GameEventTrace::~GameEventTrace() {
     m_scenes.SceneLoaded.Remove(engine::MakeDelegate(this, &GameEventTrace::OnSceneLoaded));
+    m_scenes.App().RemovePhaseCallback(engine::FramePhase::LateTick,
+                                       engine::MakeDelegate(this, &GameEventTrace::OnLateTick));
     ManageListeners(false);
     ListenToControlScheme(nullptr);
 }
@@ -46,6 +54,14 @@ void GameEventTrace::ListenToControlScheme(
     m_controlScheme = std::move(service);
     if (m_controlScheme) {
         m_controlScheme->OnModeChanged().Add(listener);
+    }
+}
+
+void GameEventTrace::OnLateTick() {
+    const float timeScale = m_scenes.App().GetTime().TimeScale();
+    if (timeScale != m_timeScale) {
+        m_timeScale = timeScale;
+        Trace(fmt::format("Time scale: {:.2f}", timeScale));
     }
 }
 

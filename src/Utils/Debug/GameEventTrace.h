@@ -29,7 +29,8 @@ namespace GRVN::Utils::Debug {
 
 // A tester's trace of a run: writes a line "[GameEventTrace] ..." to the engine log for every
 // scene loaded and for the screens' events (lobby shown, tutorial pages, popups shown and
-// hidden, match loading) and control-scheme change, so a headless run can be followed from its log.
+// hidden, match loading), control-scheme change and time-scale change (looked at once a frame),
+// so a headless run can be followed from its log.
 class GameEventTrace {
 public:
     explicit GameEventTrace(engine::SceneManager& scenes);
@@ -49,12 +50,14 @@ private:
     void OnGameMatchStartedLoading(std::shared_ptr<Services::Analytics::Events::GameMatchStartedLoadingEvent> event);
     void OnShowPopup(const Game::UI::Modals::Popups::Events::ShowPopupEvent& event);
     void OnHidePopup(const Game::UI::Modals::Popups::Events::HidePopupEvent& event);
+    void OnLateTick();
     void OnControlSchemeChanged(Game::Characters::InputHandler::InputControlMode mode);
     void ManageListeners(bool add);
 
     engine::SceneManager& m_scenes;
     std::shared_ptr<QModules::EventsManager::IEventBus> m_eventBus;
     bool m_listenersAdded = false;
+    float m_timeScale = 1.0f;
     std::shared_ptr<Game::Characters::InputHandler::IInputControlModeService> m_controlScheme;
 };
 

@@ -1,7 +1,5 @@
 #include "Utils/Cheat/DebugMenus/GeneralDebugMenu.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "QModules/Tavrel/DebugMenuTypes.h"
@@ -9,7 +7,6 @@
 #include "Utils/Cheat/FramesSlowdown.h"
 #include "Utils/Debug/Console/InGameConsole.h"
 #include "Utils/Debug/Overlay/FramesAndMemoryOverlay.h"
-#include "Utils/Logger/GRVNLogger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -105,7 +102,6 @@ void GeneralDebugMenu::Initialize() {
         .OnValueChanged([application](float scale) {
             if (auto* app = application.get()) {
                 app->GetTime().SetTimeScale(scale);
-                GRVNLogger::Log(fmt::format("[GeneralDebugMenu] Time scale: {:.2f}", scale));
             }
         });
     container.Separator();
