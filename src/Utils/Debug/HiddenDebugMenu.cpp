@@ -19,6 +19,14 @@ void HiddenDebugMenu::Construct(std::shared_ptr<engine::input::TouchInput> touch
                                 std::shared_ptr<engine::platform::Screen> screen) {
     m_touches = std::move(touches);
     m_screen = std::move(screen);
+    MeasureScreen();
+}
+
+void HiddenDebugMenu::MeasureScreen() {
+    if (m_screen) {
+        m_screenHalfWidth = static_cast<float>(m_screen->Width()) * 0.5f;
+        m_screenHalfHeight = static_cast<float>(m_screen->Height()) * 0.5f;
+    }
 }
 
 void HiddenDebugMenu::ShowDebugMenus(bool show) {
@@ -68,10 +76,8 @@ void HiddenDebugMenu::Update() {
     if (!m_touches || m_touches->TouchCount() < static_cast<std::size_t>(m_numberOfFingers)) {
         return;
     }
-    if (m_screen) {
-        m_screenHalfWidth = static_cast<float>(m_screen->Width()) * 0.5f;
-        m_screenHalfHeight = static_cast<float>(m_screen->Height()) * 0.5f;
-    }
+    // The window may have been resized since.
+    MeasureScreen();
     for (const engine::input::Touch& touch : m_touches->Touches()) {
         if (!IsTouchingScreen(touch) || !m_checkTouchFunc || !m_checkTouchFunc(touch.position)) {
             return;

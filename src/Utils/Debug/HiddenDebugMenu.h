@@ -56,6 +56,8 @@ protected:
     void Update() override;
 
 private:
+    void MeasureScreen();
+
     ScreenPosition m_screenPosition;
     int32_t m_numberOfFingers;
     std::vector<engine::Ref<engine::GameObject>> m_debugMenusToShow;

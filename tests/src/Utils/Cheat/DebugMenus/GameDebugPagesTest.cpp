@@ -11,6 +11,7 @@
 #include "Project/GameRuntime.h"
 #include "QModules/Tavrel/ADebugMenu.h"
 #include "QModules/Tavrel/DebugMenuController.h"
+#include "QModules/Tavrel/UI/DefaultLabelWithValue.h"
 #include "Utils/Cheat/DebugMenus/LoadLevelDebugMenu.h"
 #include "Utils/Debug/DebugMenuPlacement.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContextRegistry.h"
 #include "engine/input/TouchInput.h"
+#include "engine/platform/Haptics.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventRouter.h"
@@ -135,6 +137,74 @@ TEST_F(GameDebugPagesTest, TheTimeScaleSliderSetsTheTimeScale) {
     ASSERT_TRUE(Tap("TimeScale Slider"));
 
     EXPECT_NEAR(game->App().GetTime().TimeScale(), 5.005f, 0.01f);
+}
+
+TEST_F(GameDebugPagesTest, PagesAreFilledAFrameAfterTheMenuIsBuiltEvenUnopened) {
+    Gesture();
+    auto* config = Menu();
+    std::vector<engine::Ref<Tavrel::UI::DefaultLabelWithValue>> labels;
+    config->GetComponentsInChildren(labels, true);
+    // Config's four, General's three.
+    EXPECT_EQ(labels.size(), 7u);
+    ASSERT_TRUE(Tap("DebugButton"));
+    ASSERT_TRUE(Tap("Config"));
+    std::vector<std::string> texts;
+    for (auto& label : labels) {
+        if (label->GetGameObject().ActiveInHierarchy()) {
+            texts.push_back(label->keyText->GetText() + " " + label->valueText->GetText());
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Current variant: A", "Id: main", "Name: 1.0.0", "Patch: 1"}));
+}
+
+TEST_F(GameDebugPagesTest, ChoosingTheSchemeInUseChangesNothingAndStillHidesTheMenu) {
+    OpenMenu();
+    auto modes = game->Contexts().ProjectContainer()->Resolve<IInputControlModeService>();
+    ASSERT_EQ(modes->CurrentMode(), InputControlMode::Quorvel);
+    int32_t changes = 0;
+    const auto counter = engine::Delegate<InputControlMode>([&changes](InputControlMode) { ++changes; });
+    modes->OnModeChanged().Add(counter);
+    ASSERT_TRUE(Tap("Controls"));
+    ASSERT_TRUE(Tap("Quorvel"));
+    modes->OnModeChanged().Remove(counter);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(Controller()->IsDebugMenuShown());
+}
+
+TEST_F(GameDebugPagesTest, EachVibrationButtonPlaysItsPatternAndLeavesTheMenuOpen) {
+    OpenMenu();
+    ASSERT_TRUE(Tap("Vibration"));
+    auto haptics = game->Contexts().ProjectContainer()->Resolve<engine::platform::Haptics>();
+    haptics->ClearRequests();
+    for (const char* name : {"Default", "Pop", "Peek", "Nope"}) {
+        EXPECT_TRUE(Tap(name)) << name;
+    }
+    EXPECT_FALSE(haptics->Requests().empty());
+    EXPECT_FALSE(game->Router().ScreenPointOf("None"));
+    EXPECT_TRUE(Controller()->IsDebugMenuShown());
+}
+
+TEST_F(GameDebugPagesTest, TheLevelsPageListsTheLevelScenesAndLoadsTheChosenOne) {
+    OpenMenu();
+    ASSERT_TRUE(Tap("Levels"));
+    const GRVN::Utils::Cheat::DebugMenus::LoadLevelDebugMenu* levels = nullptr;
+    for (const auto& menu : Controller()->Menus()) {
+        if (menu->Name() == "Levels") {
+            levels = dynamic_cast<const GRVN::Utils::Cheat::DebugMenus::LoadLevelDebugMenu*>(menu.get());
+        }
+    }
+    ASSERT_NE(levels, nullptr);
+    std::vector<std::string> names;
+    for (const auto& level : levels->Levels()) {
+        names.push_back(level.id);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Map", "TDMNeighborhoodLevel", "TDMMapForTeams", "TDMBankLevel",
+                                               "CMMapForTeams"}));
+    // The lobby is not a level: the first level is chosen as the page is first shown.
+    EXPECT_EQ(levels->SelectedLevel().assetName, "Map");
+    ASSERT_TRUE(Tap("Load level"));
+    Step(10);
+    EXPECT_EQ(game->App().Scenes().ActiveScene()->Name(), "Map");
 }
 
 }  // namespace
