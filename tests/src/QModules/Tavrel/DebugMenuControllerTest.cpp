@@ -1,11 +1,10 @@
-#include "QModules/Tavrel/DebugMenuController.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "QModules/Tavrel/DebugMenuController.h"
 #include "QModules/Tavrel/UI/EmptyContainerIf.h"
 #include "engine/ui/LayoutElement.h"
 #include "src/QModules/Tavrel/TavrelTestMenu.h"
@@ -88,9 +87,9 @@ TEST(DebugMenuControllerTest, AFalseConditionHidesItsBlockWithItsPlaceAndClosesA
     bool shown = true;
     Tavrel::UI::EmptyContainerIf* block = nullptr;
     auto& controller = menu.MakeMenu({Page("Outer", nullptr, [&](Tavrel::IContainer& container) {
-        block = &container.ShowIfEx([&] { return shown; }, [](Tavrel::IContainer& inner) {
-            inner.Section("Inner", [](Tavrel::IContainer&) {});
-        });
+        block =
+            &container.ShowIfEx([&] { return shown; },
+                                [](Tavrel::IContainer& inner) { inner.Section("Inner", [](Tavrel::IContainer&) {}); });
     })});
     controller.SetDebugMenuShown(true);
     menu.world.StepFrames(1);

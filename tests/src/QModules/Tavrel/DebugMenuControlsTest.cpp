@@ -39,12 +39,11 @@ TEST(DebugMenuSliderTest, ABoundValueOutsideTheRangeGoesBackClampedOnce) {
     MenuWorld menu;
     float bound = 1.5f;
     std::vector<float> reported;
-    auto& slider = menu.Page()
-                       .FloatSlider(std::function<float()>([&] { return bound; }))
-                       .OnValueChanged([&](float value) {
-                           reported.push_back(value);
-                           bound = value;
-                       });
+    auto& slider =
+        menu.Page().FloatSlider(std::function<float()>([&] { return bound; })).OnValueChanged([&](float value) {
+            reported.push_back(value);
+            bound = value;
+        });
     menu.world.StepFrames(3);
     EXPECT_EQ(reported, (std::vector<float>{1.0f}));
     EXPECT_EQ(ChildText(As<Tavrel::UI::DefaultFloatSlider>(slider), "Value"), "1");
@@ -91,9 +90,10 @@ TEST(DebugMenuCheckBoxTest, AGetterChangeIsReportedOnceAndAUserToggleAtOnce) {
     MenuWorld menu;
     bool bound = false;
     std::vector<bool> reported;
-    auto& control = menu.Page()
-                        .CheckBox("Shadows", std::function<bool()>([&] { return bound; }))
-                        .OnValueChanged([&](bool value) { reported.push_back(value); });
+    auto& control =
+        menu.Page().CheckBox("Shadows", std::function<bool()>([&] { return bound; })).OnValueChanged([&](bool value) {
+            reported.push_back(value);
+        });
     menu.world.StepFrames(2);
     EXPECT_TRUE(reported.empty());
     bound = true;
@@ -108,10 +108,14 @@ TEST(DebugMenuCheckBoxTest, AGetterChangeIsReportedOnceAndAUserToggleAtOnce) {
 TEST(DebugMenuButtonTest, AMarkedButtonRunsItsActionFirstThenHidesTheMenu) {
     MenuWorld menu;
     std::vector<std::string> calls;
-    auto& controller = menu.MakeMenu({std::make_shared<tavreltest::TestPage>(
-        "Page", nullptr, [&](Tavrel::IContainer& container) {
+    auto& controller =
+        menu.MakeMenu({std::make_shared<tavreltest::TestPage>("Page", nullptr, [&](Tavrel::IContainer& container) {
             container.Button("Act")
-                .OnClick([&] { calls.push_back(menu.menuObject->GetComponent<Tavrel::DebugMenuController>()->IsDebugMenuShown() ? "shown" : "hidden"); })
+                .OnClick([&] {
+                    calls.push_back(menu.menuObject->GetComponent<Tavrel::DebugMenuController>()->IsDebugMenuShown()
+                                        ? "shown"
+                                        : "hidden");
+                })
                 .HideMenuOnClick();
             container.Button("Plain").HideMenuOnClick();
         })});
@@ -149,7 +153,8 @@ TEST(DebugMenuDropdownTest, AValueNotAmongTheOptionsSelectsAndReportsTheFirst) {
     auto options = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1, 2, 4, 8});
     menu.Page()
         .Dropdown<int32_t>(std::function<int32_t()>([] { return 3; }), options)
-        .CustomNaming([](const int32_t& count) { return count == 1 ? std::string("Disabled") : std::to_string(count) + "x"; })
+        .CustomNaming(
+            [](const int32_t& count) { return count == 1 ? std::string("Disabled") : std::to_string(count) + "x"; })
         .OnValueChanged([&](const int32_t& value) { reported.push_back(value); });
     menu.world.StepFrames(1);
     EXPECT_EQ(UiDropdown(menu).Options(), (std::vector<std::string>{"Disabled", "2x", "4x", "8x"}));

@@ -1,12 +1,12 @@
-#include "Utils/Debug/DebugUtils.h"
-
 #include <gtest/gtest.h>
+#include <tsl/ordered_map.h>
 
 #include <map>
 #include <memory>
 #include <string>
-#include <tsl/ordered_map.h>
 #include <vector>
+
+#include "Utils/Debug/DebugUtils.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "Utils/Debug/HiddenDebugMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "Utils/Cheat/DestroyElementOnRelease.h"
+#include "Utils/Debug/HiddenDebugMenu.h"
 #include "Utils/Debug/RenderingDebugger.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -12,6 +12,7 @@
 #include "QModules/Tavrel/ADebugMenu.h"
 #include "QModules/Tavrel/DebugMenuController.h"
 #include "QModules/Tavrel/UI/DefaultLabelWithValue.h"
+#include "Utils/Cheat/DebugMenus/GraphicsDebugMenu.h"
 #include "Utils/Cheat/DebugMenus/LoadLevelDebugMenu.h"
 #include "Utils/Debug/DebugMenuPlacement.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,7 @@
 #include "engine/di/ContextRegistry.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Haptics.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventRouter.h"
@@ -114,7 +116,7 @@ TEST_F(GameDebugPagesTest, TheGestureRevealsTheMenuWhosePagesComeInTheirOrder) {
     for (const auto& menu : Controller()->Menus()) {
         names.push_back(menu->Name());
     }
-    const std::vector<std::string> game_pages = {"Config", "Controls", "General", "Levels", "Vibration"};
+    const std::vector<std::string> game_pages = {"Config", "Controls", "General", "Graphics", "Levels", "Vibration"};
     std::vector<std::string> shown;
     std::copy_if(names.begin(), names.end(), std::back_inserter(shown), [&](const std::string& name) {
         return std::find(game_pages.begin(), game_pages.end(), name) != game_pages.end();
@@ -144,8 +146,8 @@ TEST_F(GameDebugPagesTest, PagesAreFilledAFrameAfterTheMenuIsBuiltEvenUnopened) 
     auto* config = Menu();
     std::vector<engine::Ref<Tavrel::UI::DefaultLabelWithValue>> labels;
     config->GetComponentsInChildren(labels, true);
-    // Config's four, General's three.
-    EXPECT_EQ(labels.size(), 7u);
+    // Config's four, General's three, Graphics' four.
+    EXPECT_EQ(labels.size(), 11u);
     ASSERT_TRUE(Tap("DebugButton"));
     ASSERT_TRUE(Tap("Config"));
     std::vector<std::string> texts;
@@ -205,6 +207,27 @@ TEST_F(GameDebugPagesTest, TheLevelsPageListsTheLevelScenesAndLoadsTheChosenOne)
     ASSERT_TRUE(Tap("Load level"));
     Step(10);
     EXPECT_EQ(game->App().Scenes().ActiveScene()->Name(), "Map");
+}
+
+TEST_F(GameDebugPagesTest, VSyncOffUncapsTheFrameRateAndOnSetsSixty) {
+    OpenMenu();
+    ASSERT_TRUE(Tap("Graphics"));
+    auto rendering = game->Contexts().ProjectContainer()->Resolve<engine::render::RenderSystem>();
+    ASSERT_TRUE(Tap("VSync"));
+    EXPECT_EQ(rendering->Quality().VSyncCount(), 0);
+    EXPECT_EQ(game->App().GetTime().TargetFrameRate(), 0);
+    ASSERT_TRUE(Tap("VSync"));
+    EXPECT_EQ(rendering->Quality().VSyncCount(), 1);
+    EXPECT_EQ(game->App().GetTime().TargetFrameRate(), 60);
+}
+
+TEST(GraphicsDebugMenuTest, TheMsaaChoicesAreNamedBySampleCount) {
+    using GRVN::Utils::Cheat::DebugMenus::GraphicsDebugMenu;
+    std::vector<std::string> names;
+    for (int32_t samples : {1, 2, 4, 8}) {
+        names.push_back(GraphicsDebugMenu::MsaaName(samples));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Disabled", "2x", "4x", "8x"}));
 }
 
 }  // namespace

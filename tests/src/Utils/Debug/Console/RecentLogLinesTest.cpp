@@ -1,9 +1,8 @@
-#include "Utils/Debug/Console/RecentLogLines.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "Utils/Debug/Console/RecentLogLines.h"
 #include "Utils/Debug/Overlay/FramesAndMemoryOverlay.h"
 #include "engine/core/Log.h"
 #include "engine/testing/LogCapture.h"
