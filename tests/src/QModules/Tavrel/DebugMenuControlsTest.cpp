@@ -16,6 +16,7 @@
 #include "QModules/Tavrel/UI/EmptyContainerIf.h"
 #include "QModules/Tavrel/UI/SliderValues.h"
 #include "engine/core/EnumNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "src/QModules/Tavrel/TavrelTestMenu.h"
@@ -126,6 +127,24 @@ TEST(DebugMenuButtonTest, AMarkedButtonRunsItsActionFirstThenHidesTheMenu) {
         EXPECT_FALSE(controller.IsDebugMenuShown()) << name;
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"shown"}));
+}
+
+TEST(DebugMenuButtonTest, AButtonTakesClicksOnlyWhileItsConditionHolds) {
+    MenuWorld menu;
+    bool allowed = false;
+    int32_t clicks = 0;
+    auto& button = As<Tavrel::UI::DefaultButton>(
+        menu.Page().Button("Load").Interactable([&] { return allowed; }).OnClick([&] { ++clicks; }));
+    menu.world.StepFrames(2);
+    auto uiButton = button.GetGameObject().GetComponent<engine::ui::Button>();
+    EXPECT_FALSE(uiButton->Interactable());
+    button.OnButtonClicked();
+    EXPECT_EQ(clicks, 0);
+    allowed = true;
+    menu.world.StepFrames(1);
+    EXPECT_TRUE(uiButton->Interactable());
+    button.OnButtonClicked();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(DebugMenuLabelTest, AGetterWithoutATextLeavesTheInitialText) {
