@@ -14,7 +14,9 @@
 #include "QModules/Tavrel/UI/DefaultLabelWithValue.h"
 #include "Utils/Cheat/DebugMenus/GraphicsDebugMenu.h"
 #include "Utils/Cheat/DebugMenus/LoadLevelDebugMenu.h"
+#include "Utils/Debug/Console/InGameConsole.h"
 #include "Utils/Debug/DebugMenuPlacement.h"
+#include "Utils/Debug/Overlay/FramesAndMemoryOverlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SimulatedClock.h"
@@ -219,6 +221,21 @@ TEST_F(GameDebugPagesTest, VSyncOffUncapsTheFrameRateAndOnSetsSixty) {
     ASSERT_TRUE(Tap("VSync"));
     EXPECT_EQ(rendering->Quality().VSyncCount(), 1);
     EXPECT_EQ(game->App().GetTime().TargetFrameRate(), 60);
+}
+
+TEST_F(GameDebugPagesTest, TheGeneralPageOpensTheConsoleAndTogglesTheFramesOverlay) {
+    OpenMenu();
+    ASSERT_TRUE(Tap("General"));
+    auto console = GRVN::Utils::Debug::Console::InGameConsole::Instance();
+    auto overlay = GRVN::Utils::Debug::Overlay::FramesAndMemoryOverlay::Instance();
+    ASSERT_TRUE(console && overlay);
+    ASSERT_TRUE(Tap("Show Ingame Console"));
+    EXPECT_TRUE(console->IsOpen());
+    console->Close();
+    ASSERT_TRUE(Tap("Toggle FPS & Memory"));
+    EXPECT_TRUE(overlay->IsShown());
+    EXPECT_FALSE(Controller()->IsDebugMenuShown());
+    overlay->Toggle();
 }
 
 TEST(GraphicsDebugMenuTest, TheMsaaChoicesAreNamedBySampleCount) {
