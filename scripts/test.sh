@@ -19,5 +19,12 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 300
 
+# The release build keeps the debug menu out: only the executable, then its symbols and the gesture.
+RELEASE_DIR=${RELEASE_DIR:-build/release}
+cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRVN_DEVELOPMENT_BUILD=OFF \
+  -DGRVN_BUILD_TESTS=OFF -DGRVN_BUILD_BENCH=OFF
+cmake --build "$RELEASE_DIR" --parallel "$(nproc)" --target grvn
+bash scripts/check-release.sh "$RELEASE_DIR/grvn"
+
 # Everything that parses outside data is fuzzed too.
 bash scripts/fuzz.sh

@@ -51,7 +51,28 @@ void MouseTouchSource::Cancel() {
     m_reports.push_back({ReportKind::Cancel, glm::vec2(0.0f)});
 }
 
+void MouseTouchSource::HoldFingers(const std::vector<glm::vec2>& points) {
+    if (m_heldFingers > 0) {
+        return;
+    }
+    m_heldPresses = points;
+    m_heldFingers = static_cast<int32_t>(points.size());
+}
+
+void MouseTouchSource::LiftFingers() {
+    m_fingersToLift += m_heldFingers;
+    m_heldFingers = 0;
+}
+
 void MouseTouchSource::Poll(TouchInput& input, int64_t) {
+    for (int32_t i = 0; i < m_fingersToLift; ++i) {
+        input.Release(FIRST_HELD_FINGER_ID + i);
+    }
+    m_fingersToLift = 0;
+    for (std::size_t i = 0; i < m_heldPresses.size(); ++i) {
+        input.Press(FIRST_HELD_FINGER_ID + static_cast<int32_t>(i), m_heldPresses[i]);
+    }
+    m_heldPresses.clear();
     for (const Report& report : m_reports) {
         switch (report.kind) {
             case ReportKind::Press:

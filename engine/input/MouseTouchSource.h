@@ -27,6 +27,13 @@ public:
 
     bool IsButtonDown() const { return m_buttonDown; }
 
+    // Extra fingers a key holds down (a desktop stand-in for a several-finger gesture): fingers
+    // 1, 2, ... pressed at the given points, handed on at the next poll; lifting releases them.
+    // Holding again while they are down does nothing.
+    static constexpr int32_t FIRST_HELD_FINGER_ID = 1;
+    void HoldFingers(const std::vector<glm::vec2>& points);
+    void LiftFingers();
+
     void Poll(TouchInput& input, int64_t frame) override;
 
 private:
@@ -38,6 +45,9 @@ private:
 
     bool m_buttonDown = false;
     std::vector<Report> m_reports;
+    std::vector<glm::vec2> m_heldPresses;
+    int32_t m_heldFingers = 0;
+    int32_t m_fingersToLift = 0;
 };
 
 }  // namespace engine::input

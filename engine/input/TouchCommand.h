@@ -33,6 +33,8 @@ struct TouchCommand {
     glm::vec2 position{0.0f};
     // The line of the script it came from (from 1), for error messages.
     int32_t line = 0;
+    // The finger pressed, dragged or released; taps use finger 0.
+    int32_t fingerId = 0;
 
     bool operator==(const TouchCommand&) const = default;
 };

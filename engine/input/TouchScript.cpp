@@ -103,6 +103,16 @@ std::optional<TouchCommand> ParseLine(std::string_view text, int32_t line) {
         case TouchCommandKind::Release:
             break;
     }
+    if (std::string_view rest2 = rest; NextWord(rest2) == "finger") {
+        rest = rest2;
+        const std::string_view fingerWord = NextWord(rest);
+        const std::optional<int32_t> finger = ParseNumber<int32_t>(fingerWord);
+        if (!finger || *finger < 0 || *finger > TouchScript::MAX_FINGER_ID) {
+            LogLineError(line, fmt::format("bad finger '{}'", fingerWord));
+            return std::nullopt;
+        }
+        command.fingerId = *finger;
+    }
     if (const std::string_view extra = NextWord(rest); !extra.empty()) {
         LogLineError(line, fmt::format("unexpected '{}'", extra));
         return std::nullopt;
@@ -153,11 +163,16 @@ TouchScript::TouchScript(std::vector<TouchCommand> commands, IScreenPointLocator
                      [](const TouchCommand& a, const TouchCommand& b) { return a.frame < b.frame; });
 }
 
+void TouchScript::SetDown(int32_t fingerId, bool down) {
+    const uint32_t bit = 1U << static_cast<uint32_t>(fingerId);
+    m_fingersDown = down ? (m_fingersDown | bit) : (m_fingersDown & ~bit);
+}
+
 void TouchScript::Poll(TouchInput& input, int64_t frame) {
     if (m_tapReleaseFrame && frame >= *m_tapReleaseFrame) {
         m_tapReleaseFrame.reset();
-        if (m_fingerDown) {
-            m_fingerDown = false;
+        if (IsDown(FINGER_ID)) {
+            SetDown(FINGER_ID, false);
             input.Release(FINGER_ID);
         }
     }
@@ -167,10 +182,11 @@ void TouchScript::Poll(TouchInput& input, int64_t frame) {
 }
 
 void TouchScript::Run(const TouchCommand& command, TouchInput& input, int64_t frame) {
+    const int32_t finger = command.kind == TouchCommandKind::Tap ? FINGER_ID : command.fingerId;
     const bool needsFingerUp = command.kind == TouchCommandKind::Tap || command.kind == TouchCommandKind::Press;
-    if (needsFingerUp == m_fingerDown) {
+    if (needsFingerUp == IsDown(finger)) {
         LogLineError(command.line, fmt::format("'{}' while the finger is {}", EnumToString(command.kind),
-                                               m_fingerDown ? "down" : "up"));
+                                               IsDown(finger) ? "down" : "up"));
         return;
     }
     switch (command.kind) {
@@ -181,21 +197,23 @@ void TouchScript::Run(const TouchCommand& command, TouchInput& input, int64_t fr
                 return;
             }
             input.Press(FINGER_ID, *point);
-            m_fingerDown = true;
+            SetDown(FINGER_ID, true);
             m_tapReleaseFrame = frame + 1;
             return;
         }
         case TouchCommandKind::Press:
-            input.Press(FINGER_ID, command.position);
-            m_fingerDown = true;
+            input.Press(finger, command.position);
+            SetDown(finger, true);
             return;
         case TouchCommandKind::Drag:
-            input.Move(FINGER_ID, command.position);
+            input.Move(finger, command.position);
             return;
         case TouchCommandKind::Release:
-            input.Release(FINGER_ID);
-            m_fingerDown = false;
-            m_tapReleaseFrame.reset();
+            input.Release(finger);
+            SetDown(finger, false);
+            if (finger == FINGER_ID) {
+                m_tapReleaseFrame.reset();
+            }
             return;
     }
 }

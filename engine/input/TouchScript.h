@@ -13,21 +13,26 @@
 
 namespace engine::input {
 
-// Scripted touches of one finger for headless runs, one command per line:
+// Scripted touches for headless runs, one command per line:
 //
 //     # comment
-//     at 120 tap Play         press on the centre of the active UI object "Play", release next frame
-//     at 200 press 100 200    put the finger down at screen point (100, 200)
-//     at 201 drag 150 200     move it there
-//     at 230 release          lift it
+//     at 120 tap Play                 press on the centre of the active UI object "Play", release next frame
+//     at 200 press 100 200            put finger 0 down at screen point (100, 200)
+//     at 201 drag 150 200             move it there
+//     at 230 release                  lift it
+//     at 300 press 40 680 finger 2    the same for another finger (0 to MAX_FINGER_ID)
+//     at 301 drag 45 680 finger 2
+//     at 330 release finger 2
 //
-// Frames are the application's frame count. Commands of one frame run in file order. Lines
-// that do not parse are logged as errors naming the line and skipped; so are, when their frame
-// comes, taps on names that match no active object and commands that do not fit the finger's
-// state (a press while it is down, a drag or release while it is up).
+// Presses, drags and releases take an optional "finger N" at the end; without it they move
+// finger 0, which taps use too. Frames are the application's frame count. Commands of one frame
+// run in file order. Lines that do not parse are logged as errors naming the line and skipped;
+// so are, when their frame comes, taps on names that match no active object and commands that
+// do not fit their finger's state (a press while it is down, a drag or release while it is up).
 class TouchScript : public ITouchSource {
 public:
     static constexpr int32_t FINGER_ID = 0;
+    static constexpr int32_t MAX_FINGER_ID = 9;
 
     static std::vector<TouchCommand> Parse(std::string_view text);
     // Nothing (and an error logged) when the file cannot be read.
@@ -47,7 +52,11 @@ private:
     std::vector<TouchCommand> m_commands;
     IScreenPointLocator& m_locator;
     std::size_t m_next = 0;
-    bool m_fingerDown = false;
+    bool IsDown(int32_t fingerId) const { return (m_fingersDown >> fingerId) & 1U; }
+    void SetDown(int32_t fingerId, bool down);
+
+    // One bit per finger id.
+    uint32_t m_fingersDown = 0;
     std::optional<int64_t> m_tapReleaseFrame;
 };
 

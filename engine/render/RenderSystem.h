@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Frustum.h"
+#include "engine/render/RenderQuality.h"
 
 namespace engine {
 class Application;
@@ -30,6 +31,9 @@ public:
     // The render phase runs this; tests and tools may run it at other times too.
     void UpdateVisibility();
 
+    // The pipeline's quality settings.
+    RenderQuality& Quality() { return m_quality; }
+
     std::size_t RendererCount() const { return m_renderers.size(); }
     std::size_t CameraCount() const { return m_cameras.size(); }
 
@@ -44,6 +48,7 @@ private:
     void Remove(Camera& camera);
 
     Application& m_application;
+    RenderQuality m_quality;
     // Components remove themselves on disable, and the system clears their slots when it
     // goes, so no entry outlives its component.
     std::vector<Renderer*> m_renderers;

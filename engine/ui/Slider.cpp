@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
 namespace engine::ui {
 
 void Slider::SetRange(float minValue, float maxValue) {
@@ -37,6 +40,30 @@ void Slider::SetNormalizedValue(float normalized) {
 float Slider::Constrain(float value) const {
     const float clamped = std::clamp(value, m_minValue, m_maxValue);
     return m_wholeNumbers ? std::clamp(std::round(clamped), m_minValue, m_maxValue) : clamped;
+}
+
+void Slider::OnPointerDown(const PointerEventData& data) {
+    Selectable::OnPointerDown(data);
+    MoveTo(data);
+}
+
+void Slider::OnDrag(const PointerEventData& data) {
+    MoveTo(data);
+}
+
+void Slider::MoveTo(const PointerEventData& data) {
+    if (!data.screen || !IsInteractable()) {
+        return;
+    }
+    const auto placement = RectTransform::PlacementOf(GetGameObject(), *data.screen);
+    if (!placement) {
+        return;
+    }
+    const math::Rect rect = placement->ScreenRect();
+    if (rect.width <= 0.0f) {
+        return;
+    }
+    SetNormalizedValue(std::clamp((data.position.x - rect.x) / rect.width, 0.0f, 1.0f));
 }
 
 }  // namespace engine::ui

@@ -103,7 +103,8 @@ void UiEventRouter::PointerDown(int32_t pointerId, const glm::vec2& position) {
     }
     m_pointers.push_back(state);
     if (const auto target = state.press.Weak().lock()) {
-        ExecutePointerEvent(*target, PointerEventKind::Down, {pointerId, position, position, glm::vec2(0.0f)});
+        ExecutePointerEvent(*target, PointerEventKind::Down,
+                            {pointerId, position, position, glm::vec2(0.0f), &m_screen});
     }
 }
 
@@ -112,7 +113,7 @@ void UiEventRouter::PointerMove(int32_t pointerId, const glm::vec2& position) {
     if (!state || state->position == position) {
         return;
     }
-    const PointerEventData data{pointerId, position, state->pressPosition, position - state->position};
+    const PointerEventData data{pointerId, position, state->pressPosition, position - state->position, &m_screen};
     state->position = position;
     // The state may move in memory while handlers run: hold the target, not the state.
     if (const auto target = state->drag.Weak().lock()) {
@@ -138,7 +139,7 @@ void UiEventRouter::Release(int32_t pointerId, const glm::vec2& position, bool a
     }
     const PointerState state = *found;
     m_pointers.erase(found);
-    const PointerEventData data{pointerId, position, state.pressPosition, position - state.position};
+    const PointerEventData data{pointerId, position, state.pressPosition, position - state.position, &m_screen};
     const auto target = state.press.Weak().lock();
     if (!target) {
         return;

@@ -13,6 +13,7 @@
 #include "Lobby/LobbyScene.h"
 #include "MainMenu/MainMenuScene.h"
 #include "Project/ProjectContextTemplate.h"
+#include "Utils/Debug/DebugMenuPlacement.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
@@ -46,8 +47,13 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::Characters::Money::MoneyTemplates::Register(application.Templates());
     Game::Characters::UI::CharacterCanvasTemplate::Register(application.Templates());
     Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(application.Templates(), catalog);
+    Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
-        application.Scenes().RegisterScene(std::string(scene), BuilderOf(scene));
+        // Every scene carries the testers' debug menu after its own contents.
+        application.Scenes().RegisterScene(std::string(scene), [build = BuilderOf(scene)](engine::Scene& built) {
+            build(built);
+            Utils::Debug::DebugMenuPlacement::Place(built);
+        });
     }
 }
 

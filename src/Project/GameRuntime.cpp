@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Game/Characters/InputHandler/IInputControlModeService.h"
 #include "Project/GameBuildList.h"
 #include "Project/PhysicsLayerSettings.h"
 #include "QModules/EventsManager/IEventBus.h"
@@ -47,6 +48,8 @@ void GameRuntime::Start() {
     if (m_eventTrace) {
         // Built now, before "Init" opens, so that the trace hears the screens from the start.
         m_eventTrace->Listen(m_contexts->ProjectContainer()->Resolve<QModules::EventsManager::IEventBus>());
+        m_eventTrace->ListenToControlScheme(
+            m_contexts->ProjectContainer()->TryResolve<Game::Characters::InputHandler::IInputControlModeService>());
     }
     // Before the first scene opens, so that the loader hears it load.
     QModules::SceneLoader::SceneLoader::CreateInstance(m_application, *m_services->Resources());

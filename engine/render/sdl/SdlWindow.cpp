@@ -10,6 +10,9 @@
 namespace engine::render {
 namespace {
 
+// How far in from the window's edges the gesture key holds its fingers, in screen points.
+constexpr float GESTURE_INSET = 20.0f;
+
 class SdlWindow final : public Window {
 public:
     SdlWindow(SDL_Window* window, SDL_GLContext context, std::unique_ptr<UiRenderer> uiRenderer)
@@ -29,6 +32,7 @@ public:
                 return false;
             }
             HandleMouse(event);
+            HandleGestureKey(event);
         }
         return true;
     }
@@ -60,6 +64,20 @@ public:
     }
 
 private:
+    // F1 held: three fingers in the window's top-left corner, with the mouse's own finger free.
+    void HandleGestureKey(const SDL_Event& event) {
+        if (!m_mouse || (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_F1 ||
+            event.key.repeat != 0) {
+            return;
+        }
+        if (event.type == SDL_KEYUP) {
+            m_mouse->LiftFingers();
+            return;
+        }
+        const float top = static_cast<float>(Height()) - GESTURE_INSET;
+        m_mouse->HoldFingers({{GESTURE_INSET, top}, {2.0f * GESTURE_INSET, top}, {3.0f * GESTURE_INSET, top}});
+    }
+
     void HandleMouse(const SDL_Event& event) {
         if (!m_mouse) {
             return;

@@ -2,16 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "Game/Characters/InputHandler/IInputControlModeService.h"
 #include "Game/UI/Modals/Popups/Events/HidePopupEvent.h"
 #include "Game/UI/Modals/Popups/Events/ShowPopupEvent.h"
 #include "QModules/EventsManager/IEventBus.h"
 #include "Services/Analytics/Events/GameMatchStartedLoadingEvent.h"
 #include "Services/Analytics/Events/LobbyLoadedEvent.h"
 #include "Services/Analytics/Events/TutorialScreenShown.h"
+#include "engine/core/Application.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/FramePhase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 namespace GRVN::Utils::Debug {
 namespace {
@@ -26,13 +30,43 @@ void Trace(const std::string& line) {
 
 }  // namespace
 
-GameEventTrace::GameEventTrace(engine::SceneManager& scenes) : m_scenes(scenes) {
+GameEventTrace::GameEventTrace(engine::SceneManager& scenes)
+    : m_scenes(scenes), m_timeScale(scenes.App().GetTime().TimeScale()) {
     m_scenes.SceneLoaded.Add(engine::MakeDelegate(this, &GameEventTrace::OnSceneLoaded));
+    m_scenes.App().AddPhaseCallback(engine::FramePhase::LateTick,
+                                    engine::MakeDelegate(this, &GameEventTrace::OnLateTick));
 }
 
 GameEventTrace::~GameEventTrace() {
     m_scenes.SceneLoaded.Remove(engine::MakeDelegate(this, &GameEventTrace::OnSceneLoaded));
+    m_scenes.App().RemovePhaseCallback(engine::FramePhase::LateTick,
+                                       engine::MakeDelegate(this, &GameEventTrace::OnLateTick));
     ManageListeners(false);
+    ListenToControlScheme(nullptr);
+}
+
+void GameEventTrace::ListenToControlScheme(
+    std::shared_ptr<Game::Characters::InputHandler::IInputControlModeService> service) {
+    const auto listener = engine::MakeDelegate(this, &GameEventTrace::OnControlSchemeChanged);
+    if (m_controlScheme) {
+        m_controlScheme->OnModeChanged().Remove(listener);
+    }
+    m_controlScheme = std::move(service);
+    if (m_controlScheme) {
+        m_controlScheme->OnModeChanged().Add(listener);
+    }
+}
+
+void GameEventTrace::OnLateTick() {
+    const float timeScale = m_scenes.App().GetTime().TimeScale();
+    if (timeScale != m_timeScale) {
+        m_timeScale = timeScale;
+        Trace(fmt::format("Time scale: {:.2f}", timeScale));
+    }
+}
+
+void GameEventTrace::OnControlSchemeChanged(Game::Characters::InputHandler::InputControlMode mode) {
+    Trace(fmt::format("Control scheme: {}", engine::EnumToString(mode)));
 }
 
 void GameEventTrace::Listen(std::shared_ptr<IEventBus> bus) {

@@ -20,11 +20,17 @@ class LobbyLoadedEvent;
 class TutorialScreenShown;
 }  // namespace GRVN::Services::Analytics::Events
 
+namespace GRVN::Game::Characters::InputHandler {
+class IInputControlModeService;
+enum class InputControlMode : int32_t;
+}  // namespace GRVN::Game::Characters::InputHandler
+
 namespace GRVN::Utils::Debug {
 
 // A tester's trace of a run: writes a line "[GameEventTrace] ..." to the engine log for every
 // scene loaded and for the screens' events (lobby shown, tutorial pages, popups shown and
-// hidden, match loading), so a headless run can be followed from its log.
+// hidden, match loading), control-scheme change and time-scale change (looked at once a frame),
+// so a headless run can be followed from its log.
 class GameEventTrace {
 public:
     explicit GameEventTrace(engine::SceneManager& scenes);
@@ -34,6 +40,8 @@ public:
 
     // The bus is known once the project container exists; events sent before are not traced.
     void Listen(std::shared_ptr<QModules::EventsManager::IEventBus> bus);
+    // Traces the scheme's changes from now on; null stops tracing them.
+    void ListenToControlScheme(std::shared_ptr<Game::Characters::InputHandler::IInputControlModeService> service);
 
 private:
     void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
@@ -42,11 +50,15 @@ private:
     void OnGameMatchStartedLoading(std::shared_ptr<Services::Analytics::Events::GameMatchStartedLoadingEvent> event);
     void OnShowPopup(const Game::UI::Modals::Popups::Events::ShowPopupEvent& event);
     void OnHidePopup(const Game::UI::Modals::Popups::Events::HidePopupEvent& event);
+    void OnLateTick();
+    void OnControlSchemeChanged(Game::Characters::InputHandler::InputControlMode mode);
     void ManageListeners(bool add);
 
     engine::SceneManager& m_scenes;
     std::shared_ptr<QModules::EventsManager::IEventBus> m_eventBus;
     bool m_listenersAdded = false;
+    float m_timeScale = 1.0f;
+    std::shared_ptr<Game::Characters::InputHandler::IInputControlModeService> m_controlScheme;
 };
 
 }  // namespace GRVN::Utils::Debug

@@ -71,4 +71,18 @@ TEST_F(MouseTouchSourceTest, LosingThePointerCancelsTheTouch) {
     EXPECT_EQ(Frame(), std::nullopt);
 }
 
+TEST_F(MouseTouchSourceTest, HeldFingersComeAndGoBesideTheButtonsFinger) {
+    mouse->ButtonDown({5, 5});
+    mouse->HoldFingers({{10, 10}, {20, 10}, {30, 10}});
+    mouse->HoldFingers({{99, 99}});  // ignored: already held
+    Frame();
+    EXPECT_EQ(input.TouchCount(), 4u);
+    EXPECT_EQ(input.FindTouch(MouseTouchSource::FIRST_HELD_FINGER_ID + 2)->position, glm::vec2(30, 10));
+    mouse->LiftFingers();
+    Frame();
+    Frame();
+    EXPECT_EQ(input.TouchCount(), 1u);
+    EXPECT_TRUE(input.FindTouch(MouseTouchSource::FINGER_ID));
+}
+
 }  // namespace

@@ -179,4 +179,44 @@ TEST_F(ScriptedTouchesTest, PressDragAndReleaseMoveTheFinger) {
     EXPECT_EQ(errors.Lines(), expected);
 }
 
+TEST_F(ScriptedTouchesTest, SeveralFingersAreHeldAtOnceEachWithItsOwnState) {
+    ErrorCapture errors;
+    std::vector<std::size_t> counts;
+    ui.app.AddPhaseCallback(engine::FramePhase::Tick,
+                            engine::Delegate<>([this, &counts] { counts.push_back(ui.touches.TouchCount()); }));
+    RunScript(
+        "at 2 press 10 10\n"
+        "at 2 press 20 10 finger 1\n"
+        "at 2 press 30 10 finger 9\n"
+        "at 3 drag 25 10 finger 1\n"
+        "at 3 press 1 1 finger 1\n"
+        "at 4 release finger 1\n"
+        "at 5 release\n"
+        "at 5 release finger 9\n",
+        7);
+    // Frames 1 to 7: ended touches stay for the frame they end in.
+    EXPECT_EQ(counts, (std::vector<std::size_t>{0, 3, 3, 3, 2, 0, 0}));
+    EXPECT_EQ(errors.Lines(), (std::vector<std::string>{"Touch script line 5: 'press' while the finger is down"}));
+}
+
+TEST(TouchScriptTest, AFingerIsNamedAtTheEndOfAPressDragOrRelease) {
+    ErrorCapture errors;
+    const auto commands = TouchScript::Parse(
+        "at 1 press 5 6 finger 3\n"
+        "at 2 release finger 3\n"
+        "at 3 press 5 6 finger 10\n"
+        "at 4 release finger\n"
+        "at 5 drag 1 2 finger 1 more\n");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].fingerId, 3);
+    EXPECT_EQ(commands[1].kind, TouchCommandKind::Release);
+    EXPECT_EQ(commands[1].fingerId, 3);
+    const std::vector<std::string> expected{
+        "Touch script line 3: bad finger '10'",
+        "Touch script line 4: bad finger ''",
+        "Touch script line 5: unexpected 'more'",
+    };
+    EXPECT_EQ(errors.Lines(), expected);
+}
+
 }  // namespace
