@@ -66,6 +66,11 @@ public:
 
     // Writes the settings (unless `withSettings` is false) and starts the module.
     engine::Task<> Start(bool withSettings = true) {
+        return AnalyticsModule::Initialize(world->App().Scenes(), Services(withSettings));
+    }
+
+    // Writes the settings (unless `withSettings` is false); what the module is started with.
+    AnalyticsModuleServices Services(bool withSettings = true) {
         if (withSettings) {
             std::ofstream(m_root / "Analytics" / "Settings.json") << engine::json::ToText(settings);
         } else {
@@ -82,7 +87,7 @@ public:
         services.keys = keys;
         services.appInfo = appInfo;
         services.trackers = trackers;
-        return AnalyticsModule::Initialize(world->App().Scenes(), std::move(services));
+        return services;
     }
 
     std::vector<engine::Ref<AnalyticsModule>> Modules() const {
