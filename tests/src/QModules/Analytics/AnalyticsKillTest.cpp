@@ -39,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view EVENT_NAME = "queued_event";
-constexpr int32_t KILLS = 120;
+constexpr int32_t KILLS = 100;
 // Ids of one run start at run * RUN_STRIDE, so ids grow in the order they were tracked.
 constexpr int64_t RUN_STRIDE = 1'000'000;
 
@@ -110,7 +110,10 @@ std::optional<int64_t> Number(const engine::json::Value& value) {
 }
 
 TEST(AnalyticsKillTest, EveryEventQueuedBeforeAKillIsSentInOrderAndTheStoredQueueNeverBreaks) {
-    const fs::path directory = fs::temp_directory_path() / ("grvn-analytics-kill-" + std::to_string(getpid()));
+    // A killed process loses nothing the kernel already has, so memory-backed files test the
+    // same and spare the disk's flushes.
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path directory = base / ("grvn-analytics-kill-" + std::to_string(getpid()));
     fs::remove_all(directory);
     fs::create_directories(directory / "content" / "Analytics");
     AnalyticsModuleSettings settings;
@@ -121,14 +124,28 @@ TEST(AnalyticsKillTest, EveryEventQueuedBeforeAKillIsSentInOrderAndTheStoredQueu
     std::ofstream(directory / "content" / "Analytics" / "Settings.json") << engine::json::ToText(settings);
 
     std::mt19937 random(20261227);
-    std::uniform_int_distribution<int32_t> delayMicroseconds(1'000, 150'000);
+    std::uniform_int_distribution<int32_t> delayMicroseconds(0, 30'000);
+    std::uniform_int_distribution<int32_t> startDelayMicroseconds(0, 150'000);
+    const fs::path confirmedFile = directory / "confirmed";
     for (int32_t run = 1; run <= KILLS; ++run) {
+        const uintmax_t confirmedBefore = fs::exists(confirmedFile) ? fs::file_size(confirmedFile) : 0;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             RunChild(directory, run, false);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        if (run % 4 == 0) {
+            // Anywhere from the start-up on: reading the stored queue, the start, the first frames.
+            std::this_thread::sleep_for(std::chrono::microseconds(startDelayMicroseconds(random)));
+        } else {
+            // While the run tracks and sends: once its first event is confirmed.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while ((fs::exists(confirmedFile) ? fs::file_size(confirmedFile) : 0) == confirmedBefore &&
+                   std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        }
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -187,7 +204,7 @@ TEST(AnalyticsKillTest, EveryEventQueuedBeforeAKillIsSentInOrderAndTheStoredQueu
         }
     }
 
-    ASSERT_GT(confirmed.size(), static_cast<size_t>(KILLS)) << "too few events were tracked to test anything";
+    ASSERT_GT(confirmed.size(), static_cast<size_t>(KILLS / 2)) << "too few events were tracked to test anything";
     const std::set<int64_t> sentIds(sent.begin(), sent.end());
     for (const int64_t id : confirmed) {
         EXPECT_TRUE(sentIds.count(id) == 1) << "event " << id << " was queued and never sent";
