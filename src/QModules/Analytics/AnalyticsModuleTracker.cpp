@@ -22,6 +22,11 @@ AnalyticsModuleTracker::AnalyticsModuleTracker(std::shared_ptr<engine::storage::
     AnalyticsUserData::SetNewRecordSource(m_appInfo, m_now);
 }
 
+// The source holds this tracker's clock, which may go with it.
+AnalyticsModuleTracker::~AnalyticsModuleTracker() {
+    AnalyticsUserData::SetNewRecordSource({}, nullptr);
+}
+
 void AnalyticsModuleTracker::OnBeforeTrackEvent(std::string_view eventName) {
     AnalyticsUserData& data = userData();
     if (!data.hasOpenSession) {

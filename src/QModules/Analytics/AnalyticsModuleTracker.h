@@ -29,6 +29,9 @@ public:
     AnalyticsModuleTracker(std::shared_ptr<engine::storage::ISettingsStore> settingsStore,
                            std::shared_ptr<const ITimeProvider> now, AnalyticsAppInfo appInfo,
                            float maxSessionPauseTime);
+    ~AnalyticsModuleTracker() override;
+    AnalyticsModuleTracker(const AnalyticsModuleTracker&) = delete;
+    AnalyticsModuleTracker& operator=(const AnalyticsModuleTracker&) = delete;
 
     std::string storedSettingsKey() const override { return std::string(STORED_SETTINGS_KEY); }
     int32_t executionOrder() const override { return std::numeric_limits<int32_t>::min(); }

@@ -21,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/json/Record.h"
+#include "engine/platform/MemoryAdvertisingIdentifier.h"
 #include "engine/platform/MemoryAttribution.h"
 #include "engine/platform/MemoryEventAnalytics.h"
 #include "engine/platform/MemoryProductAnalytics.h"
@@ -83,6 +84,7 @@ public:
         services.eventAnalytics = events;
         services.attribution = attribution;
         services.getAdvertisingIdentifier = getAdvertisingIdentifier;
+        services.advertisingIdentifier = advertisingIdentifier;
         services.timeProvider = m_now;
         services.keys = keys;
         services.appInfo = appInfo;
@@ -137,6 +139,7 @@ public:
     std::function<engine::Task<std::string>()> getAdvertisingIdentifier = [] {
         return engine::Task<std::string>::FromResult("ad-id");
     };
+    std::shared_ptr<engine::platform::IAdvertisingIdentifier> advertisingIdentifier;
     std::shared_ptr<engine::platform::MemoryProductAnalytics> product =
         std::make_shared<engine::platform::MemoryProductAnalytics>();
     std::shared_ptr<engine::platform::MemoryEventAnalytics> events =

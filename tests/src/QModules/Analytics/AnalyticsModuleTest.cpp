@@ -34,6 +34,8 @@ public:
         }
     }
     void OnPauseChanged(bool paused) override { pauses.push_back(paused); }
+    void Revenue() const { TrackRevenue("coins", 2, 0.99f); }
+    void AdRevenue(ETrackingEndpoint endPoint) const { TrackAdRevenue(std::nullopt, "net", "unit", "place", endPoint); }
 
     std::string extraKey;
     std::vector<bool> pauses;
@@ -164,6 +166,23 @@ TEST_F(AnalyticsModuleTest, EventsHeldBeforeTheSessionGoOutBeforeTheNextOneInThe
     EXPECT_EQ(m_run.UserData().idfa_gaid, "ad-id");
 }
 
+TEST_F(AnalyticsModuleTest, TheDevicesIdentifierIsReportedOnlyWhenTrackingIsAllowed) {
+    struct Case {
+        engine::platform::AdvertisingIdInfo info;
+        std::string reported;
+    };
+    for (const Case& c : {Case{{true, "device-ad-id", false}, "device-ad-id"}, Case{{true, "device-ad-id", true}, ""},
+                          Case{{false, "device-ad-id", false}, ""}}) {
+        AnalyticsModuleHarness run;
+        run.keys.attributionAppToken.clear();
+        run.getAdvertisingIdentifier = nullptr;
+        run.advertisingIdentifier = std::make_shared<engine::platform::MemoryAdvertisingIdentifier>(c.info);
+        run.Start();
+        EXPECT_EQ(run.UserData().idfa_gaid, c.reported) << c.info.succeeded << c.info.limitAdTracking;
+        EXPECT_EQ(AnalyticsModuleHarness::Text(run.product->Events()[0].userProperties, "idfa_gaid"), c.reported);
+    }
+}
+
 TEST_F(AnalyticsModuleTest, PauseAndResumeFollowTheThresholdAndIgnoreRepeatedFlags) {
     struct Case {
         double pausedSeconds;
@@ -233,6 +252,25 @@ TEST_F(AnalyticsModuleTest, ARunKilledWhilePausedEndsItsSessionAtThePauseOnTheNe
     EXPECT_EQ(AnalyticsModuleHarness::Text(next.product->Events()[1].eventProperties, "session_during_day"), "1");
 }
 
+TEST_F(AnalyticsModuleTest, ASessionNeverEndsBeforeItStartedEvenWithAnOlderPauseStamp) {
+    m_run.keys.attributionAppToken.clear();
+    m_run.Start();
+    m_run.AdvanceSeconds(10);
+    m_run.world->App().SetPaused(true);
+    m_run.AdvanceSeconds(400);
+    m_run.world->App().SetPaused(false);  // a new session; the old pause stamp stays
+    ASSERT_EQ(m_run.UserData().sessionCount, 2);
+    m_run.world.reset();  // killed before this session's first pause
+
+    AnalyticsModuleHarness next(m_run.Store());
+    next.keys.attributionAppToken.clear();
+    next.AdvanceSeconds(5'000);
+    next.Start();
+    ASSERT_EQ(next.Sent().front(), "LAUNCH_SESSION_COMPLETED");
+    EXPECT_EQ(AnalyticsModuleHarness::Text(next.product->Events()[0].eventProperties, "session_time"),
+              std::to_string(0.0));
+}
+
 TEST_F(AnalyticsModuleTest, QuittingEndsOnlyAnOpenSessionAndPlayTimeRunsOnUnscaledTime) {
     m_run.keys.attributionAppToken.clear();
     m_run.Start();
@@ -300,7 +338,7 @@ TEST_F(AnalyticsModuleTest, ADuplicateKeyIsSkippedWithAWarningAndTheEventStillGo
     EXPECT_TRUE(m_run.world->Logs().Contains(engine::LogLevel::Warning, "Property 'level' is already present"));
 }
 
-TEST_F(AnalyticsModuleTest, EventsRouteByEndpointAndOneWithoutAnAdapterGoesNowhere) {
+TEST_F(AnalyticsModuleTest, EventsRevenueAndDeepLinksReachTheirServicesAndAnEndpointWithoutAdapterNone) {
     UseGameTracker(m_run);
     m_run.settings.enableFirebaseAndroid = true;
     m_run.Start();
@@ -319,6 +357,25 @@ TEST_F(AnalyticsModuleTest, EventsRouteByEndpointAndOneWithoutAnAdapterGoesNowhe
     EXPECT_EQ(m_run.attribution->Events().back().callbackParameters,
               (engine::platform::IAttribution::CallbackParameters{{"missing", "null"}}));
     EXPECT_EQ(m_run.product->Events().size(), sentBefore);
+
+    // Revenue goes out at once; ad revenue only to the attribution service.
+    m_game->Revenue();
+    ASSERT_EQ(m_run.product->Revenues().size(), 1u);
+    EXPECT_EQ(m_run.product->Revenues()[0].productId, "coins");
+    m_game->AdRevenue(ETrackingEndpoint::AMPLITUDE);
+    m_game->AdRevenue(ETrackingEndpoint::ADJUST);
+    EXPECT_TRUE(
+        m_run.world->Logs().Contains(engine::LogLevel::Error, "Amplitude ad revenue tracking is not supported."));
+    EXPECT_EQ(m_run.attribution->AdRevenues().size(), 1u);
+
+    // A deferred deep link reaches the game's callback on the main thread.
+    std::string link;
+    AnalyticsModule::DeferredDeeplinkReceived = [&](std::string_view received) { link = std::string(received); };
+    std::thread([&] { m_run.attribution->AnswerDeferredDeeplink("game://offer"); }).join();
+    EXPECT_TRUE(link.empty());
+    m_run.Frames(1);
+    EXPECT_EQ(link, "game://offer");
+    AnalyticsModule::DeferredDeeplinkReceived = nullptr;
 }
 
 TEST_F(AnalyticsModuleTest, UserDataIsEmptyBeforeTheStartAndAnUnknownKeyYieldsNone) {
