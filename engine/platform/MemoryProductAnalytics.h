@@ -8,8 +8,9 @@
 
 namespace engine::platform {
 
-// Product analytics kept in memory for tests: every call is recorded, nothing is sent.
-class MemoryProductAnalytics final : public IProductAnalytics {
+// Product analytics kept in memory for tests: every call is recorded, nothing is sent. Tests
+// may derive from it to make calls fail.
+class MemoryProductAnalytics : public IProductAnalytics {
 public:
     struct LoggedEvent {
         std::string eventName;

@@ -147,6 +147,35 @@ TEST_F(AnalyticsModuleTest, AReceivedInstallSendsAtOnceButEventsStoredByAnEarlie
     EXPECT_EQ(next.Sent().back(), "at once");
 }
 
+// Product analytics whose next sends fail.
+class FailingProductAnalytics final : public engine::platform::MemoryProductAnalytics {
+public:
+    void LogEvent(std::string_view eventName, const engine::platform::AnalyticsProperties& properties) override {
+        if (failures > 0) {
+            --failures;
+            throw std::runtime_error("service unreachable");
+        }
+        MemoryProductAnalytics::LogEvent(eventName, properties);
+    }
+    int32_t failures = 0;
+};
+
+TEST_F(AnalyticsModuleTest, APendingEventWhoseSendFailsStaysQueuedAndGoesOutNext) {
+    auto failing = std::make_shared<FailingProductAnalytics>();
+    m_run.product = failing;
+    m_run.Start();
+    failing->failures = 2;
+    m_run.attribution->Answer(INSTAGRAM);
+    m_run.Frames(2);
+    EXPECT_TRUE(m_run.Sent().empty());
+    EXPECT_EQ(m_run.Core().PendingCount(), 4u);
+    EXPECT_TRUE(m_run.world->Logs().Contains(engine::LogLevel::Error,
+                                             "Sending LAUNCH_FIRST_TIME failed, it stays queued: service unreachable"));
+    m_run.Frames(4);
+    EXPECT_EQ(m_run.Sent(), (Names{"LAUNCH_FIRST_TIME", "LAUNCH_SESSION_STARTED", "INSTALL_PARAMETERS_RECEIVED"}));
+    EXPECT_EQ(m_run.Core().PendingCount(), 0u);
+}
+
 TEST_F(AnalyticsModuleTest, EventsHeldBeforeTheSessionGoOutBeforeTheNextOneInTheOrderTracked) {
     UseGameTracker(m_run);
     engine::TaskCompletionSource<std::string> identifier;
