@@ -5,12 +5,14 @@
 #include "Auto-generated/Scenes.h"
 #include "Game/Characters/Attacks/Projectiles/ProjectileLooks.h"
 #include "Game/Characters/Health/HealVFXTemplate.h"
+#include "Game/UI/Modals/Popups/LegalTerms/LegalTermsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Settings/SettingsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Tutorial/TutorialPopupTemplate.h"
 #include "Init/InitScene.h"
 #include "Lobby/LobbyScene.h"
 #include "MainMenu/MainMenuScene.h"
 #include "Project/ProjectContextTemplate.h"
+#include "QModules/UserConsent/UserConsentCanvasTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
@@ -40,6 +42,8 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     ProjectContextTemplate::Register(application.Templates(), catalog);
     Game::UI::Modals::Popups::Tutorial::TutorialPopupTemplate::Register(application.Templates());
     Game::UI::Modals::Popups::Settings::SettingsPopupTemplate::Register(application.Templates());
+    Game::UI::Modals::Popups::LegalTerms::LegalTermsPopupTemplate::Register(application.Templates());
+    QModules::UserConsent::UserConsentCanvasTemplate::Register(application.Templates());
     Game::Characters::Health::HealVFXTemplate::Register(application.Templates(), catalog);
     Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(application.Templates(), catalog);
     for (std::string_view scene : k::Scenes::BUILD_LIST) {

@@ -5,6 +5,7 @@
 #include "Game/UI/Modals/Popups/PopupManager.h"
 #include "Project/DebugProcessor.h"
 #include "QModules/EventsManager/EventBus.h"
+#include "QModules/UserConsent/UserConsentModule.h"
 #include "Services/Analytics/AnalyticsService.h"
 #include "Services/Analytics/AnalyticsTracker.h"
 #include "Services/Assets/AssetReferenceService.h"
@@ -23,6 +24,7 @@
 #include "Services/Weapons/WeaponsConfigService.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -46,6 +48,14 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<Persistency::Memory::MemoryPersistencyService>().AsSingle().NonLazy();
     container.BindInterfacesTo<Game::Characters::InputHandler::InputControlModeService>().AsSingle().NonLazy();
     container.BindInterfacesTo<Vibrations::VibrationService>().AsSingle().NonLazy();
+    container.Bind<QModules::UserConsent::UserConsentModule>()
+        .FromMethod([](engine::di::Container& owner) {
+            // The desktop has no advertising identifier: the read fails and tracking is not allowed.
+            return std::make_shared<QModules::UserConsent::UserConsentModule>(
+                owner.Resolve<engine::storage::ISettingsStore>(), owner.Resolve<engine::assets::Resources>(),
+                owner.Resolve<engine::Application>(), QModules::UserConsent::GAID::Reader());
+        })
+        .AsSingle();
     container.Bind<UserConsent::UserConsentService>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Analytics::AnalyticsService>().AsSingle().NonLazy();
     container.BindInterfacesTo<Configs::LocalConfigService>().AsSingle().NonLazy();
