@@ -5,6 +5,7 @@
 #include "Game/UI/Modals/Popups/PopupManager.h"
 #include "Project/DebugProcessor.h"
 #include "QModules/EventsManager/EventBus.h"
+#include "QModules/UserConsent/PlatformAdvertisingInfo.h"
 #include "QModules/UserConsent/UserConsentModule.h"
 #include "Services/Analytics/AnalyticsService.h"
 #include "Services/Analytics/AnalyticsTracker.h"
@@ -33,6 +34,7 @@
 #include "engine/di/ContractBinder.h"
 #include "engine/di/FactoryBinder.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/IAdvertisingIdentifier.h"
 #include "engine/storage/ISettingsStore.h"
 
 namespace GRVN::Project::Installers {
@@ -50,10 +52,11 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<Vibrations::VibrationService>().AsSingle().NonLazy();
     container.Bind<QModules::UserConsent::UserConsentModule>()
         .FromMethod([](engine::di::Container& owner) {
-            // The desktop has no advertising identifier: the read fails and tracking is not allowed.
             return std::make_shared<QModules::UserConsent::UserConsentModule>(
                 owner.Resolve<engine::storage::ISettingsStore>(), owner.Resolve<engine::assets::Resources>(),
-                owner.Resolve<engine::Application>(), QModules::UserConsent::GAID::Reader());
+                owner.Resolve<engine::Application>(),
+                QModules::UserConsent::PlatformAdvertisingInfo::Reader(
+                    owner.Resolve<engine::platform::IAdvertisingIdentifier>()));
         })
         .AsSingle();
     container.Bind<UserConsent::UserConsentService>().AsSingle().NonLazy();
