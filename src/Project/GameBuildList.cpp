@@ -12,6 +12,7 @@
 #include "Lobby/LobbyScene.h"
 #include "MainMenu/MainMenuScene.h"
 #include "Project/ProjectContextTemplate.h"
+#include "QModules/UserConsent/Samples/PersonalizedAdsPopupTemplate.h"
 #include "QModules/UserConsent/UserConsentCanvasTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -44,6 +45,8 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::UI::Modals::Popups::Settings::SettingsPopupTemplate::Register(application.Templates());
     Game::UI::Modals::Popups::LegalTerms::LegalTermsPopupTemplate::Register(application.Templates());
     QModules::UserConsent::UserConsentCanvasTemplate::Register(application.Templates());
+    // Named by the consent settings; the game's own flow never shows it.
+    QModules::UserConsent::PersonalizedAdsPopupTemplate::Register(application.Templates());
     Game::Characters::Health::HealVFXTemplate::Register(application.Templates(), catalog);
     Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(application.Templates(), catalog);
     for (std::string_view scene : k::Scenes::BUILD_LIST) {

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/testing/LogCapture.h"
 
 namespace {
