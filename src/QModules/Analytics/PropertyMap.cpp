@@ -10,7 +10,7 @@ namespace QModules::Analytics {
 
 bool PropertyMap::Add(std::string key, PropertyValue value) {
     if (m_entries.find(key) != m_entries.end()) {
-        AnalyticsDebug::LogError(fmt::format("Property '{}' is already present and is not replaced", key));
+        AnalyticsDebug::LogWarning(fmt::format("Property '{}' is already present and is skipped", key));
         return false;
     }
     m_entries.emplace(std::move(key), std::move(value));

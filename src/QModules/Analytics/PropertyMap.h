@@ -16,8 +16,8 @@ class PropertyMap {
 public:
     using Entries = tsl::ordered_map<std::string, PropertyValue>;
 
-    // Adds the entry and returns true; a key already present is a fault of the caller: it is
-    // logged as an error, the map keeps its value and the answer is false.
+    // Adds the entry and returns true; a key already present is skipped with a warning, the map
+    // keeps its value and the answer is false.
     bool Add(std::string key, PropertyValue value);
     // The value under `key`, or null.
     const PropertyValue* Find(std::string_view key) const;
