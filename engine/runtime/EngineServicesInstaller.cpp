@@ -38,6 +38,8 @@ void EngineServicesInstaller::InstallBindings(engine::di::Container& container) 
     container.Bind<assets::AssetCatalog>().FromInstance(services.Catalog());
     container.Bind<assets::Addressables>().FromInstance(services.Addressables());
     container.Bind<storage::ISettingsStore>().FromInstance(services.Settings());
+    // The concrete store too, for what lives beside its file in the data directory.
+    container.Bind<storage::SettingsStore>().FromInstance(services.Settings());
     container.Bind<platform::Haptics>().FromInstance(services.Haptics());
     container.Bind<platform::IAdvertisingIdentifier>().FromInstance(services.AdvertisingIdentifier());
     container.Bind<platform::IProductAnalytics>().FromInstance(services.ProductAnalytics());

@@ -35,7 +35,11 @@
 #include "engine/di/FactoryBinder.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/IAdvertisingIdentifier.h"
+#include "engine/platform/IAttribution.h"
+#include "engine/platform/IEventAnalytics.h"
+#include "engine/platform/IProductAnalytics.h"
 #include "engine/storage/ISettingsStore.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace GRVN::Project::Installers {
 
@@ -86,7 +90,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     if (!m_analyticsTracker) {
         return;
     }
-    container.BindInterfacesTo<Analytics::AnalyticsTracker>().FromInstance(m_analyticsTracker);
+    // Also under its own class, so that the analytics service can offer it to the module.
+    container.BindInterfacesAndSelfTo<Analytics::AnalyticsTracker>().FromInstance(m_analyticsTracker);
     container.QueueForInject(m_analyticsTracker);
     m_analyticsTracker->SetAppStartTime(static_cast<float>(container.Resolve<engine::Time>()->RealtimeSinceStartup()));
 }

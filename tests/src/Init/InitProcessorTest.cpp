@@ -5,7 +5,7 @@
 
 #include "Init/InitProcessor.h"
 #include "Project/DebugProcessor.h"
-#include "Services/Analytics/AnalyticsService.h"
+#include "Services/Analytics/IAnalyticsService.h"
 #include "Services/UserConsent/UserConsentService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -36,6 +36,17 @@ public:
 
 private:
     const engine::Time& m_time;
+};
+
+// Counts the starts it is asked for.
+class CountingAnalyticsService final : public GRVN::Services::Analytics::IAnalyticsService {
+public:
+    engine::Task<> Initialize() override {
+        ++starts;
+        co_return;
+    }
+    bool IsModuleInitialized() const { return starts > 0; }
+    int32_t starts = 0;
 };
 
 template <typename T>
@@ -69,8 +80,7 @@ protected:
 
     engine::testing::World world;
     ConsentTesting::ConsentModuleFixture consent{world};
-    std::shared_ptr<GRVN::Services::Analytics::AnalyticsService> analytics =
-        std::make_shared<GRVN::Services::Analytics::AnalyticsService>();
+    std::shared_ptr<CountingAnalyticsService> analytics = std::make_shared<CountingAnalyticsService>();
 };
 
 TEST_F(InitProcessorTest, AnInitializedDebugSetUpMeansNoFrameIsWaited) {
@@ -160,7 +170,7 @@ TEST(InitProcessorConsentFailureTest, AFailedConsentStepIsLoggedAndStartUpGoesTo
     ConsentTesting::ConsentModuleFixture consent(world, /*withSettings=*/false);
     auto debugProcessor = std::make_shared<GRVN::Project::DebugProcessor>();
     debugProcessor->Initialize();
-    auto analytics = std::make_shared<GRVN::Services::Analytics::AnalyticsService>();
+    auto analytics = std::make_shared<CountingAnalyticsService>();
     auto processor = std::make_shared<InitProcessor>(
         debugProcessor, std::make_shared<GRVN::Services::UserConsent::UserConsentService>(consent.MakeModule()),
         analytics, Unowned(world.App().GetTime()), Unowned(world.App().Scenes()));
