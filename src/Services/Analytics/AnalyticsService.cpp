@@ -10,6 +10,7 @@
 #include "QModules/UserConsent/UserConsentModule.h"
 #include "QModules/UserConsent/UserConsentTracker.h"
 #include "Services/Analytics/AnalyticsTracker.h"
+#include "Services/Analytics/DeviceIdentifier.h"
 #include "Utils/Logger/GRVNLogger.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +20,8 @@ namespace GRVN::Services::Analytics {
 namespace {
 
 constexpr const char* PRODUCT_NAME = "grvn";
+// The game's version as analytics reports it.
+constexpr const char* APP_VERSION = "0.1.0";
 
 // The consent module's identifier; an empty one when the module cannot be set up.
 engine::Task<std::string> ConsentedIdentifier(std::shared_ptr<QModules::UserConsent::UserConsentModule> consent) {
@@ -63,6 +66,8 @@ QModules::Analytics::AnalyticsModuleServices AnalyticsService::MakeServices() co
                        : std::filesystem::path();
     services.keys = QModules::Analytics::AnalyticsSecrets::Read(keysFile);
     services.appInfo.productName = PRODUCT_NAME;
+    services.appInfo.version = APP_VERSION;
+    services.appInfo.deviceId = DeviceIdentifier::GetOrCreate(*m_settingsStore);
     if (m_tracker) {
         services.trackers.push_back(m_tracker);
     }
