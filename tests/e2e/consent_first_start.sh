@@ -55,6 +55,11 @@ if [ "$(head -n 6 <<<"$reported")" != "$expected" ]; then
   echo "unexpected product-analytics events:"; diff <(echo "$expected") <(echo "$reported") || true
   exit 1
 fi
+# The advertising identifier goes to the services but never into the log.
+identifier=$(cat "$work/data/advertising_id")
+if [ -z "$identifier" ] || grep -qF "$identifier" <<<"$waiting$accepted"; then
+  fail "the advertising identifier is never logged:" "$accepted"
+fi
 # Each event goes with the game's user properties from the meta progress.
 grep -q '"total_matches_played":0,"total_matches_won":0,"win_streak":0,"loss_streak":0' "$events" \
   || fail "the game's user properties go with the events:" "$(cat "$events")"
