@@ -101,7 +101,7 @@ TEST(PropertyMapTest, KeepsInsertionOrderAndNeverOverwritesAKey) {
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(*map.Find("b"), PropertyValue(1));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);  // skipped with a warning
 }
 
 }  // namespace
