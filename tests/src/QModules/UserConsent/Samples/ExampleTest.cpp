@@ -5,8 +5,8 @@
 
 #include "QModules/UserConsent/LegalTerms.h"
 #include "QModules/UserConsent/Samples/Example.h"
-#include "src/Support/ConsentModuleFixture.h"
 #include "engine/ui/Text.h"
+#include "src/Support/ConsentModuleFixture.h"
 
 namespace QModules::UserConsent {
 namespace {
