@@ -10,6 +10,10 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/net/HttpRequestManager.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DesktopAdvertisingIdentifier.h"
+#include "engine/platform/DesktopAttribution.h"
+#include "engine/platform/DesktopEventAnalytics.h"
+#include "engine/platform/DesktopProductAnalytics.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSimulator.h"
@@ -32,6 +36,10 @@ EngineServices::EngineServices(Application& application, const EngineServicesOpt
       m_addressables(std::make_shared<assets::Addressables>(m_catalog, application.GetScheduler().MainThread())),
       m_settings(std::make_shared<storage::SettingsStore>(options.dataDirectory / SETTINGS_FILE_NAME)),
       m_haptics(std::make_shared<platform::Haptics>()),
+      m_advertisingIdentifier(std::make_shared<platform::DesktopAdvertisingIdentifier>(options.dataDirectory)),
+      m_productAnalytics(std::make_shared<platform::DesktopProductAnalytics>(options.dataDirectory)),
+      m_eventAnalytics(std::make_shared<platform::DesktopEventAnalytics>(options.dataDirectory)),
+      m_attribution(std::make_shared<platform::DesktopAttribution>(options.dataDirectory)),
       m_rendering(std::make_shared<render::RenderSystem>(application)),
       m_particles(std::make_shared<render::ParticleSimulator>(application)),
       m_physics(std::make_shared<physics::PhysicsWorld>(application)),

@@ -29,6 +29,10 @@ class PhysicsWorld;
 }
 namespace engine::platform {
 class Haptics;
+class IAdvertisingIdentifier;
+class IAttribution;
+class IEventAnalytics;
+class IProductAnalytics;
 class Screen;
 }  // namespace engine::platform
 namespace engine::render {
@@ -58,8 +62,8 @@ struct EngineServicesOptions {
 // the screen, touches, the UI's event routing, tweens, animators, packaged resources with the
 // animator controllers read from them, the asset
 // catalog (empty: the game registers its assets), addressable assets over it, stored settings,
-// haptics, the renderers' visibility, the particle systems' playback, the physics world, the
-// navigation system and the HTTP request manager.
+// haptics, the outside services' desktop stand-ins, the renderers' visibility, the particle
+// systems' playback, the physics world, the navigation system and the HTTP request manager.
 // EngineServicesInstaller binds every one of them. Keep it until the containers that bind it and
 // the scenes that use it are gone, and drop it before the Application. A new engine module adds
 // its service here and its binding in the installer.
@@ -85,6 +89,13 @@ public:
     const std::shared_ptr<assets::Addressables>& Addressables() const { return m_addressables; }
     const std::shared_ptr<storage::SettingsStore>& Settings() const { return m_settings; }
     const std::shared_ptr<platform::Haptics>& Haptics() const { return m_haptics; }
+    // The outside services only a phone has, as desktop stand-ins writing to the data directory.
+    const std::shared_ptr<platform::IAdvertisingIdentifier>& AdvertisingIdentifier() const {
+        return m_advertisingIdentifier;
+    }
+    const std::shared_ptr<platform::IProductAnalytics>& ProductAnalytics() const { return m_productAnalytics; }
+    const std::shared_ptr<platform::IEventAnalytics>& EventAnalytics() const { return m_eventAnalytics; }
+    const std::shared_ptr<platform::IAttribution>& Attribution() const { return m_attribution; }
     const std::shared_ptr<render::RenderSystem>& Rendering() const { return m_rendering; }
     const std::shared_ptr<render::ParticleSimulator>& Particles() const { return m_particles; }
     const std::shared_ptr<physics::PhysicsWorld>& Physics() const { return m_physics; }
@@ -104,6 +115,10 @@ private:
     std::shared_ptr<assets::Addressables> m_addressables;
     std::shared_ptr<storage::SettingsStore> m_settings;
     std::shared_ptr<platform::Haptics> m_haptics;
+    std::shared_ptr<platform::IAdvertisingIdentifier> m_advertisingIdentifier;
+    std::shared_ptr<platform::IProductAnalytics> m_productAnalytics;
+    std::shared_ptr<platform::IEventAnalytics> m_eventAnalytics;
+    std::shared_ptr<platform::IAttribution> m_attribution;
     std::shared_ptr<render::RenderSystem> m_rendering;
     std::shared_ptr<render::ParticleSimulator> m_particles;
     std::shared_ptr<physics::PhysicsWorld> m_physics;

@@ -13,6 +13,10 @@
 #include "engine/net/HttpRequestManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/IAdvertisingIdentifier.h"
+#include "engine/platform/IAttribution.h"
+#include "engine/platform/IEventAnalytics.h"
+#include "engine/platform/IProductAnalytics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSimulator.h"
 #include "engine/render/RenderSystem.h"
@@ -35,7 +39,13 @@ void EngineServicesInstaller::InstallBindings(engine::di::Container& container) 
     container.Bind<assets::AssetCatalog>().FromInstance(services.Catalog());
     container.Bind<assets::Addressables>().FromInstance(services.Addressables());
     container.Bind<storage::ISettingsStore>().FromInstance(services.Settings());
+    // The concrete store too, for what lives beside its file in the data directory.
+    container.Bind<storage::SettingsStore>().FromInstance(services.Settings());
     container.Bind<platform::Haptics>().FromInstance(services.Haptics());
+    container.Bind<platform::IAdvertisingIdentifier>().FromInstance(services.AdvertisingIdentifier());
+    container.Bind<platform::IProductAnalytics>().FromInstance(services.ProductAnalytics());
+    container.Bind<platform::IEventAnalytics>().FromInstance(services.EventAnalytics());
+    container.Bind<platform::IAttribution>().FromInstance(services.Attribution());
     container.Bind<render::RenderSystem>().FromInstance(services.Rendering());
     container.Bind<render::ParticleSimulator>().FromInstance(services.Particles());
     container.Bind<physics::PhysicsWorld>().FromInstance(services.Physics());

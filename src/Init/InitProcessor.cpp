@@ -48,7 +48,8 @@ engine::Task<> InitProcessor::RunStartUp(engine::CancellationToken /*lifetime*/)
 
 // Tied to the processor on its own: it is resumed by the consent step, before RunStartUp is.
 engine::Task<> InitProcessor::InitializeServicesAsync(engine::CancellationToken /*lifetime*/) {
-    // A failed consent step must not keep the game on "Init": it is reported and start-up goes on.
+    // A failed consent step must not keep the game on "Init": it is reported and start-up goes on
+    // to the lobby, without analytics, since nothing was consented to.
     std::string consentFailure;
     try {
         co_await m_userConsentService->Initialize();
@@ -57,6 +58,7 @@ engine::Task<> InitProcessor::InitializeServicesAsync(engine::CancellationToken 
     }
     if (!consentFailure.empty()) {
         GRVNLogger::LogError("[InitProcessor] InitializeServicesAsync: the consent step failed: " + consentFailure);
+        co_return;
     }
     // Started, not awaited: its outcome is not observed here.
     m_analyticsService->Initialize();

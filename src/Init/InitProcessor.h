@@ -27,10 +27,11 @@ class UserConsentService;
 namespace GRVN::Init {
 
 // The start-up sequence of the "Init" scene: waits for the debug set-up, fixes the frame
-// rate, runs the consent step, starts analytics without waiting, then replaces "Init" by
-// "Lobby". Nothing awaits the sequence. The processor goes with the "Init" scene's container;
-// a sequence still waiting then (for the debug set-up or the consent step) ends quietly there
-// and then, without touching the processor again.
+// rate, runs the consent step (on a first start the legal-terms popup waits for the player),
+// starts analytics without waiting, then replaces "Init" by "Lobby". A failed consent step is
+// logged as an error and start-up goes on to "Lobby" without analytics. Nothing awaits the sequence. The processor goes
+// with the "Init" scene's container; a sequence still waiting then (for the debug set-up or the consent step) ends
+// quietly there and then, without touching the processor again.
 class InitProcessor final : public engine::di::IInitializable, public engine::di::IDisposable {
 public:
     using Interfaces = std::tuple<engine::di::IInitializable, engine::di::IDisposable>;

@@ -7,12 +7,15 @@
 #include "Game/Characters/Health/HealVFXTemplate.h"
 #include "Game/Characters/Money/MoneyTemplates.h"
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
+#include "Game/UI/Modals/Popups/LegalTerms/LegalTermsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Settings/SettingsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Tutorial/TutorialPopupTemplate.h"
 #include "Init/InitScene.h"
 #include "Lobby/LobbyScene.h"
 #include "MainMenu/MainMenuScene.h"
 #include "Project/ProjectContextTemplate.h"
+#include "QModules/UserConsent/Samples/PersonalizedAdsPopupTemplate.h"
+#include "QModules/UserConsent/UserConsentCanvasTemplate.h"
 #include "Utils/Debug/DebugMenuPlacement.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -43,6 +46,10 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     ProjectContextTemplate::Register(application.Templates(), catalog);
     Game::UI::Modals::Popups::Tutorial::TutorialPopupTemplate::Register(application.Templates());
     Game::UI::Modals::Popups::Settings::SettingsPopupTemplate::Register(application.Templates());
+    Game::UI::Modals::Popups::LegalTerms::LegalTermsPopupTemplate::Register(application.Templates());
+    QModules::UserConsent::UserConsentCanvasTemplate::Register(application.Templates());
+    // Named by the consent settings; the game's own flow never shows it.
+    QModules::UserConsent::PersonalizedAdsPopupTemplate::Register(application.Templates());
     Game::Characters::Health::HealVFXTemplate::Register(application.Templates(), catalog);
     Game::Characters::Money::MoneyTemplates::Register(application.Templates());
     Game::Characters::UI::CharacterCanvasTemplate::Register(application.Templates());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A player's way from start-up to the money chase, as the log tells it. First run: Init, the
-# Lobby, Play, the MainMenu, Play, the tutorial's pages in order, the last one loading
-# "CMMapForTeams" and the tutorial closing once it is active. Second run on the same stored
+# A player's way from start-up to the money chase, as the log tells it. First run: Init with
+# the legal terms, accepted, the Lobby, Play, the MainMenu, Play, the tutorial's pages in order,
+# the last one loading "CMMapForTeams" and the tutorial closing once it is active. Second run on the same stored
 # settings: no tutorial, straight to the match.
 set -euo pipefail
 grvn=$1
@@ -32,7 +32,7 @@ expect_lines() {  # expect_lines <output> <expected lines...>: these lines, in t
   fi
 }
 
-first=$(run 'at 5 tap Play\nat 15 tap Play\nat 30 tap TutorialNext\nat 40 tap TutorialNext\nat 50 tap TutorialNext\n' 80)
+first=$(run 'at 3 tap LegalTermsAccept\nat 25 tap Play\nat 35 tap Play\nat 50 tap TutorialNext\nat 60 tap TutorialNext\nat 70 tap TutorialNext\n' 100)
 expect_lines "$first" \
   '[GameEventTrace] Scene loaded: Init' \
   '[GameEventTrace] LobbyLoadedEvent' \
@@ -45,8 +45,9 @@ expect_lines "$first" \
   '[GameEventTrace] GameMatchStartedLoadingEvent' \
   '[GameEventTrace] Scene loaded: CMMapForTeams' \
   '[GameEventTrace] HidePopupEvent popupType=Tutorial' \
-  'Headless run: 80 frames, 1.33 s simulated, active scene CMMapForTeams'
+  'Headless run: 100 frames, 1.67 s simulated, active scene CMMapForTeams'
 grep -q 'Config loaded: id=main, name=1.0.0, patch=1' <<<"$first"
+grep -q 'Legal Terms button pressed: ACCEPT' <<<"$first"
 
 second=$(run 'at 5 tap Play\nat 15 tap Play\n' 40)
 expect_lines "$second" \
@@ -57,3 +58,7 @@ expect_lines "$second" \
   '[GameEventTrace] GameMatchStartedLoadingEvent' \
   '[GameEventTrace] Scene loaded: CMMapForTeams' \
   'Headless run: 40 frames, 0.67 s simulated, active scene CMMapForTeams'
+if grep -q 'Legal Terms shown' <<<"$second"; then
+  echo "accepted terms are not shown again:"; echo "$second"
+  exit 1
+fi

@@ -5,6 +5,8 @@
 #include "Game/UI/Modals/Popups/PopupManager.h"
 #include "Project/DebugProcessor.h"
 #include "QModules/EventsManager/EventBus.h"
+#include "QModules/UserConsent/PlatformAdvertisingInfo.h"
+#include "QModules/UserConsent/UserConsentModule.h"
 #include "Services/Analytics/AnalyticsService.h"
 #include "Services/Analytics/AnalyticsTracker.h"
 #include "Services/Assets/AssetReferenceService.h"
@@ -23,6 +25,7 @@
 #include "Services/Weapons/WeaponsConfigService.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -31,7 +34,12 @@
 #include "engine/di/ContractBinder.h"
 #include "engine/di/FactoryBinder.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/IAdvertisingIdentifier.h"
+#include "engine/platform/IAttribution.h"
+#include "engine/platform/IEventAnalytics.h"
+#include "engine/platform/IProductAnalytics.h"
 #include "engine/storage/ISettingsStore.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace GRVN::Project::Installers {
 
@@ -46,6 +54,15 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<Persistency::Memory::MemoryPersistencyService>().AsSingle().NonLazy();
     container.BindInterfacesTo<Game::Characters::InputHandler::InputControlModeService>().AsSingle().NonLazy();
     container.BindInterfacesTo<Vibrations::VibrationService>().AsSingle().NonLazy();
+    container.Bind<QModules::UserConsent::UserConsentModule>()
+        .FromMethod([](engine::di::Container& owner) {
+            return std::make_shared<QModules::UserConsent::UserConsentModule>(
+                owner.Resolve<engine::storage::ISettingsStore>(), owner.Resolve<engine::assets::Resources>(),
+                owner.Resolve<engine::Application>(),
+                QModules::UserConsent::PlatformAdvertisingInfo::Reader(
+                    owner.Resolve<engine::platform::IAdvertisingIdentifier>()));
+        })
+        .AsSingle();
     container.Bind<UserConsent::UserConsentService>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Analytics::AnalyticsService>().AsSingle().NonLazy();
     container.BindInterfacesTo<Configs::LocalConfigService>().AsSingle().NonLazy();
@@ -73,7 +90,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     if (!m_analyticsTracker) {
         return;
     }
-    container.BindInterfacesTo<Analytics::AnalyticsTracker>().FromInstance(m_analyticsTracker);
+    // Also under its own class, so that the analytics service can offer it to the module.
+    container.BindInterfacesAndSelfTo<Analytics::AnalyticsTracker>().FromInstance(m_analyticsTracker);
     container.QueueForInject(m_analyticsTracker);
     m_analyticsTracker->SetAppStartTime(static_cast<float>(container.Resolve<engine::Time>()->RealtimeSinceStartup()));
 }

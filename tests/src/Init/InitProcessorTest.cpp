@@ -5,11 +5,12 @@
 
 #include "Init/InitProcessor.h"
 #include "Project/DebugProcessor.h"
-#include "Services/Analytics/AnalyticsService.h"
+#include "Services/Analytics/IAnalyticsService.h"
 #include "Services/UserConsent/UserConsentService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/World.h"
+#include "src/Support/ConsentModuleFixture.h"
 
 namespace {
 
@@ -37,6 +38,17 @@ private:
     const engine::Time& m_time;
 };
 
+// Counts the starts it is asked for.
+class CountingAnalyticsService final : public GRVN::Services::Analytics::IAnalyticsService {
+public:
+    engine::Task<> Initialize() override {
+        ++starts;
+        co_return;
+    }
+    bool IsModuleInitialized() const { return starts > 0; }
+    int32_t starts = 0;
+};
+
 template <typename T>
 std::shared_ptr<T> Unowned(T& object) {
     return std::shared_ptr<T>(&object, [](T*) {});
@@ -49,18 +61,30 @@ protected:
     }
 
     std::shared_ptr<InitProcessor> Processor(std::shared_ptr<GRVN::Project::IDebugProcessor> debugProcessor) {
-        return std::make_shared<InitProcessor>(std::move(debugProcessor),
-                                               std::make_shared<GRVN::Services::UserConsent::UserConsentService>(),
-                                               std::make_shared<GRVN::Services::Analytics::AnalyticsService>(),
-                                               Unowned(world.App().GetTime()), Unowned(world.App().Scenes()));
+        return std::make_shared<InitProcessor>(
+            std::move(debugProcessor),
+            std::make_shared<GRVN::Services::UserConsent::UserConsentService>(consent.MakeModule()), analytics,
+            Unowned(world.App().GetTime()), Unowned(world.App().Scenes()));
     }
+
+    std::shared_ptr<InitProcessor> ReadyProcessor() {
+        auto debugProcessor = std::make_shared<GRVN::Project::DebugProcessor>();
+        debugProcessor->Initialize();
+        return Processor(debugProcessor);
+    }
+
+    // A start whose terms were accepted before: no popup to wait for.
+    void AcceptTermsBefore() { consent.store->SetInt("TOS_AND_PP_1_ACCEPTED", 1); }
 
     std::string ActiveScene() { return world.App().Scenes().ActiveScene()->Name(); }
 
     engine::testing::World world;
+    ConsentTesting::ConsentModuleFixture consent{world};
+    std::shared_ptr<CountingAnalyticsService> analytics = std::make_shared<CountingAnalyticsService>();
 };
 
 TEST_F(InitProcessorTest, AnInitializedDebugSetUpMeansNoFrameIsWaited) {
+    AcceptTermsBefore();
     auto debugProcessor = std::make_shared<GRVN::Project::DebugProcessor>();
     debugProcessor->Initialize();
     ASSERT_TRUE(debugProcessor->Initialized());
@@ -78,6 +102,7 @@ TEST_F(InitProcessorTest, AnInitializedDebugSetUpMeansNoFrameIsWaited) {
 }
 
 TEST_F(InitProcessorTest, WaitsFrameByFrameForTheDebugSetUp) {
+    AcceptTermsBefore();
     auto debugProcessor = std::make_shared<LateDebugProcessor>();
     auto processor = Processor(debugProcessor);
     processor->Initialize();
@@ -112,6 +137,54 @@ TEST_F(InitProcessorTest, ASequenceWhoseProcessorGoesWhileItWaitsEndsQuietly) {
         EXPECT_EQ(world.App().GetTime().TargetFrameRate(), -1);
         EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 0);
     }
+}
+
+TEST_F(InitProcessorTest, AFirstStartWaitsOnInitForTheLegalTermsThenGoesToTheLobbyAndStartsAnalytics) {
+    auto processor = ReadyProcessor();
+    processor->Initialize();
+    world.StepSeconds(2.0);
+    EXPECT_EQ(ActiveScene(), "TestScene") << "the lobby waits for the answer";
+    EXPECT_FALSE(analytics->IsModuleInitialized());
+    ASSERT_TRUE(consent.LegalTermsPopup());
+
+    consent.AcceptLegalTerms();
+    world.StepFrames(1);
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    EXPECT_TRUE(analytics->IsModuleInitialized());
+    EXPECT_EQ(consent.store->GetInt("TOS_AND_PP_1_ACCEPTED"), 1);
+}
+
+TEST_F(InitProcessorTest, ALaterStartGoesStraightToTheLobby) {
+    AcceptTermsBefore();
+    auto processor = ReadyProcessor();
+    processor->Initialize();
+    world.StepFrames(1);
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    EXPECT_FALSE(consent.LegalTermsPopup());
+    EXPECT_TRUE(analytics->IsModuleInitialized());
+}
+
+TEST(InitProcessorConsentFailureTest, AFailedConsentStepIsLoggedAndStartUpGoesToTheLobbyWithoutAnalytics) {
+    engine::testing::World world;
+    world.App().Scenes().RegisterScene("Lobby", [](engine::Scene&) {});
+    ConsentTesting::ConsentModuleFixture consent(world, /*withSettings=*/false);
+    auto debugProcessor = std::make_shared<GRVN::Project::DebugProcessor>();
+    debugProcessor->Initialize();
+    auto analytics = std::make_shared<CountingAnalyticsService>();
+    auto processor = std::make_shared<InitProcessor>(
+        debugProcessor, std::make_shared<GRVN::Services::UserConsent::UserConsentService>(consent.MakeModule()),
+        analytics, Unowned(world.App().GetTime()), Unowned(world.App().Scenes()));
+    processor->Initialize();
+    world.StepFrames(1);
+    EXPECT_EQ(world.App().Scenes().ActiveScene()->Name(), "Lobby");
+    EXPECT_FALSE(analytics->IsModuleInitialized());
+    const std::vector<std::string> errors = world.Logs().Lines(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "User Consent: the settings asset \"User Consent/Settings\" is missing");
+    EXPECT_NE(errors[1].find("[InitProcessor] InitializeServicesAsync: the consent step failed: User Consent: the "
+                             "module has no settings asset"),
+              std::string::npos)
+        << errors[1];
 }
 
 }  // namespace

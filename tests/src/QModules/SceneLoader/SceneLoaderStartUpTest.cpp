@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/testing/LogCapture.h"
 
 namespace {
@@ -30,6 +31,8 @@ TEST(SceneLoaderStartUpTest, TheGameMakesTheLoaderBeforeItsFirstSceneAndItFollow
         options.dataDirectory = data;
         options.resourcesRoot = std::filesystem::path(GRVN_CONTENT_DIR) / "Resources";
         GRVN::Project::GameRuntime game(std::make_unique<engine::SimulatedClock>(), options);
+        // The terms were accepted on an earlier start, so "Init" does not wait for them.
+        game.Settings().SetInt("TOS_AND_PP_1_ACCEPTED", 1);
         game.Start();
         const engine::Ref<SceneLoader> loader = SceneLoader::Instance();
         ASSERT_TRUE(loader);
