@@ -18,7 +18,7 @@ echo "check-release: no debug menu symbols in $grvn"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touches=tests/e2e/debug_menu_touches.txt
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$grvn" --headless --frames 80 --data-dir "$work/data" --trace-events \
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$grvn" --headless --frames 100 --data-dir "$work/data" --trace-events \
   --touches "$touches" 2>&1)
 trace=$(grep -E '^\[info\] \[GameEventTrace\]|^\[info\] Headless run:' <<<"$output" | sed -E 's/^\[info\] //')
 expected='[GameEventTrace] Scene loaded: Init
@@ -26,7 +26,7 @@ expected='[GameEventTrace] Scene loaded: Init
 [GameEventTrace] Scene loaded: Lobby
 [GameEventTrace] Scene loaded: MainMenu'
 if [ "$(grep -v '^Headless run:' <<<"$trace")" != "$expected" ] ||
-  ! grep -qE '^Headless run: 80 frames, .* active scene MainMenu$' <<<"$trace" ||
+  ! grep -qE '^Headless run: 100 frames, .* active scene MainMenu$' <<<"$trace" ||
   ! grep -qx "\[error\] Touch script line [0-9]*: no active UI object named 'DebugButton'" <<<"$output"; then
   echo "check-release: the gesture changed the release game:"
   echo "$output"

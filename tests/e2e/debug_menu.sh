@@ -8,7 +8,7 @@ grvn=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touches=$(dirname "$0")/debug_menu_touches.txt
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$grvn" --headless --frames 80 --data-dir "$work/data" --trace-events \
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$grvn" --headless --frames 100 --data-dir "$work/data" --trace-events \
   --touches "$touches" 2>&1)
 trace=$(grep -E '^\[info\] \[GameEventTrace\]|^\[info\] Headless run:' <<<"$output" | sed -E 's/^\[info\] //')
 expected='[GameEventTrace] Scene loaded: Init
@@ -23,7 +23,7 @@ if [ "$(grep -v '^Headless run:' <<<"$trace")" != "$expected" ]; then
   diff <(echo "$expected") <(grep -v '^Headless run:' <<<"$trace") || true
   exit 1
 fi
-grep -qE '^Headless run: 80 frames, .* active scene Map$' <<<"$trace"
+grep -qE '^Headless run: 100 frames, .* active scene Map$' <<<"$trace"
 if grep -qE '^\[(error|critical)\]' <<<"$output"; then
   echo "the run logged errors:"; echo "$output"
   exit 1
