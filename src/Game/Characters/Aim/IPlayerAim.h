@@ -27,7 +27,7 @@ public:
     virtual void SetActive(bool active) = 0;
     // Once, at the player's set-up. `aimingAngleToAutoShoot` is the whole cone's angle in degrees.
     virtual void Init(engine::Ref<Attacks::IRangedAttack> rangedAttack, float aimingAngleToAutoShoot,
-                      std::shared_ptr<UI::HUD::IAutoShootHUD> autoShootHUD,
+                      std::shared_ptr<Game::UI::HUD::IAutoShootHUD> autoShootHUD,
                       std::shared_ptr<Services::Weapons::IWeaponService> weaponService) = 0;
     virtual bool IsAutoshootTriggered() const = 0;
     // The cone is cast and drawn; the controls write it.

@@ -47,7 +47,7 @@ void PlayerAim::SetAimColors(const glm::vec4& defaultColor, const glm::vec4& tri
 }
 
 void PlayerAim::Init(engine::Ref<Attacks::IRangedAttack> rangedAttack, float aimingAngleToAutoShoot,
-                     std::shared_ptr<UI::HUD::IAutoShootHUD> autoShootHUD,
+                     std::shared_ptr<Game::UI::HUD::IAutoShootHUD> autoShootHUD,
                      std::shared_ptr<Services::Weapons::IWeaponService> weaponService) {
     m_mesh = std::make_shared<engine::render::Mesh>();
     engine::Ref<engine::render::MeshFilter> filter = GetGameObject().GetComponent<engine::render::MeshFilter>();
@@ -79,8 +79,9 @@ bool PlayerAim::IsAutoShootingEnabled() const {
     if (!m_autoShootHUD) {
         return false;
     }
-    const UI::HUD::AutoShootState state = m_autoShootHUD->AutoShootState();
-    return state == UI::HUD::AutoShootState::ManualAndAutoShoot || state == UI::HUD::AutoShootState::OnlyAutoShoot;
+    const Game::UI::HUD::AutoShootState state = m_autoShootHUD->AutoShootState();
+    return state == Game::UI::HUD::AutoShootState::ManualAndAutoShoot ||
+           state == Game::UI::HUD::AutoShootState::OnlyAutoShoot;
 }
 
 void PlayerAim::Update() {

@@ -47,7 +47,7 @@ public:
 
     void SetActive(bool active) override;
     void Init(engine::Ref<Attacks::IRangedAttack> rangedAttack, float aimingAngleToAutoShoot,
-              std::shared_ptr<UI::HUD::IAutoShootHUD> autoShootHUD,
+              std::shared_ptr<Game::UI::HUD::IAutoShootHUD> autoShootHUD,
               std::shared_ptr<Services::Weapons::IWeaponService> weaponService) override;
     bool IsAutoshootTriggered() const override { return m_isAutoshootTriggered; }
     bool IsAiming() const override { return m_isAiming; }
@@ -105,7 +105,7 @@ private:
     int32_t m_aimFramesMissed = 0;
     std::optional<double> m_aimStartTime;
     engine::Ref<Attacks::IRangedAttack> m_rangedAttack;
-    std::shared_ptr<UI::HUD::IAutoShootHUD> m_autoShootHUD;
+    std::shared_ptr<Game::UI::HUD::IAutoShootHUD> m_autoShootHUD;
     std::shared_ptr<Services::Weapons::IWeaponService> m_weaponService;
     bool m_isFireTriggered = false;
     int32_t m_playerTeamId = 0;
