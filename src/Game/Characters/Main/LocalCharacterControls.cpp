@@ -107,11 +107,14 @@ float CameraYaw(const engine::Transform& camera) {
 
 }  // namespace
 
+LocalCharacterControls::LocalCharacterControls() = default;
+LocalCharacterControls::~LocalCharacterControls() = default;
+
 void LocalCharacterControls::Construct(
     std::shared_ptr<Services::Configs::Config> config, std::shared_ptr<Scene::ICamerasProvider> camerasProvider,
     std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,
     engine::Ref<Scene::IGameSceneProviders> gameSceneProviders, std::shared_ptr<Game::UI::HUD::IGameHUD> gameHUD,
-    engine::di::Optional<Money::IMoneyPoolSpawner> moneyPoolSpawner,
+    engine::Ref<Money::IMoneyPoolSpawner> moneyPoolSpawner,
     std::shared_ptr<Utils::Pools::ISceneObjectPoolFactory> poolFactory,
     std::shared_ptr<Services::GameModes::Common::ICharactersSpawner> charactersSpawner,
     std::shared_ptr<Game::Crates::ICrateSpawner> crateSpawner,
@@ -129,7 +132,9 @@ void LocalCharacterControls::Construct(
     m_eventBus = std::move(eventBus);
     m_gameSceneProviders = std::move(gameSceneProviders);
     m_gameHUD = std::move(gameHUD);
-    m_moneyPoolSpawner = std::move(moneyPoolSpawner);
+    // The money components keep the scene's spawner as a shared handle onto the component.
+    m_moneyPoolSpawner =
+        std::shared_ptr<Money::IMoneyPoolSpawner>(moneyPoolSpawner.Weak().lock(), moneyPoolSpawner.Get());
     m_poolFactory = std::move(poolFactory);
     m_charactersSpawner = std::move(charactersSpawner);
     m_crateSpawner = std::move(crateSpawner);
@@ -308,7 +313,7 @@ void LocalCharacterControls::Update() {
     if (!m_setUp) {
         return;
     }
-    if (!m_resolvingDodge && IsAlive()) {
+    if (!m_dodge.resolving && IsAlive()) {
         switch (m_inputControlModeService->CurrentMode()) {
             case InputHandler::InputControlMode::Stormglint:
                 UpdateInputStormglint();
@@ -538,33 +543,22 @@ void LocalCharacterControls::UpdatePosition() {
     if (!controller || !controller->IsEnabled()) {
         return;
     }
-    const float fixedStep = GetTime().FixedDeltaTime();
-    if (!m_resolvingDodge) {
-        controller->SimpleMove(m_movementInput * m_playerLevelStatsProvider->PlayerRunningSpeed() * fixedStep);
+    // Speeds are in units per second: the simple move spreads them over the frame.
+    if (!m_dodge.resolving) {
+        controller->SimpleMove(m_movementInput * m_playerLevelStatsProvider->PlayerRunningSpeed());
         GetTransform().SetRotation(m_desiredRotation);
         return;
     }
-    const float distance = glm::distance(GetTransform().Position(), m_dodgeGoal);
-    if (m_currentDistanceToDodgeGoal > distance) {
-        controller->SimpleMove(m_dodgeDirection * m_config->Settings().playerDodgeSpeed * fixedStep);
-        m_currentDistanceToDodgeGoal = distance;
-    } else {
-        m_resolvingDodge = false;
+    if (m_dodge.Step(GetTransform().Position())) {
+        controller->SimpleMove(m_dodge.direction * m_config->Settings().playerDodgeSpeed);
     }
 }
 
 void LocalCharacterControls::OnDodgeApplied() {
     const auto& settings = m_config->Settings();
-    m_resolvingDodge = true;
     const glm::vec3 direction =
         Normalized(glm::length(m_movementInput) > 0.01f ? m_movementInput : GetTransform().Forward());
-    m_dodgeDirection = direction;
-    m_dodgeGoal = GetTransform().Position() + direction * settings.playerDodgeDistance;
-    m_currentDistanceToDodgeGoal = settings.playerDodgeDistance * 1.1f;
-    // A dodge without speed would never reach its goal: it is over at once.
-    if (settings.playerDodgeSpeed <= 0.0f) {
-        m_resolvingDodge = false;
-    }
+    m_dodge.Start(GetTransform().Position(), direction, settings.playerDodgeDistance, settings.playerDodgeSpeed);
     if (Animations::ICharacterAnimation* animation = m_characterAnimation.Get()) {
         const float duration =
             settings.playerDodgeSpeed > 0.0f

@@ -10,6 +10,7 @@
 #include "Game/Characters/Aim/PeekOutDirection.h"
 #include "Game/Characters/Controls/CountedCharacterControls.h"
 #include "Game/Characters/InputHandler/InputControlMode.h"
+#include "Game/Characters/Main/DodgeSlide.h"
 #include "Game/UI/HUD/AutoShootState.h"
 #include "engine/async/Task.h"
 #include "engine/core/TransformRef.h"
@@ -150,7 +151,7 @@ struct LocalCharacterParts {
 // the aim, the canvas and the money parts, and announces the player. From then on Update reads
 // the HUD's sticks in the current control scheme (nothing while dodging or dead), checks crates on
 // the character's staggered frames, and moves the body: by the character controller's simple move
-// at the movement input times the running speed times the fixed step, or along the dodge until
+// at the movement input times the running speed, or along the dodge until
 // the distance to its goal stops shrinking. It follows the health (damage, death), the services
 // (reloads, grenades, dodges, money, levels), the cover detector, the HUD's auto-shoot toggle, the
 // control scheme and the bus (match end, respawn), and lets all of them go when destroyed.
@@ -165,6 +166,9 @@ public:
     static constexpr const char* PLAYER_NAME = "PLAYER 0";
     static constexpr int32_t PLAYER_TEAM_ID = 0;
 
+    LocalCharacterControls();
+    ~LocalCharacterControls() override;
+
     // The template's wiring, before the object is injected.
     void SetParts(LocalCharacterParts parts) { m_parts = std::move(parts); }
 
@@ -172,7 +176,7 @@ public:
         std::shared_ptr<Services::Configs::Config> config, std::shared_ptr<Scene::ICamerasProvider> camerasProvider,
         std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,
         engine::Ref<Scene::IGameSceneProviders> gameSceneProviders, std::shared_ptr<Game::UI::HUD::IGameHUD> gameHUD,
-        engine::di::Optional<Money::IMoneyPoolSpawner> moneyPoolSpawner,
+        engine::Ref<Money::IMoneyPoolSpawner> moneyPoolSpawner,
         std::shared_ptr<Utils::Pools::ISceneObjectPoolFactory> poolFactory,
         std::shared_ptr<Services::GameModes::Common::ICharactersSpawner> charactersSpawner,
         std::shared_ptr<Game::Crates::ICrateSpawner> crateSpawner,
@@ -211,7 +215,7 @@ public:
     }
     const glm::vec3& MovementInput() const { return m_movementInput; }
     const glm::quat& DesiredRotation() const { return m_desiredRotation; }
-    bool IsResolvingDodge() const { return m_resolvingDodge; }
+    bool IsResolvingDodge() const { return m_dodge.resolving; }
     Aim::PeekOutDirection CurrentPeekOutDirection() const { return m_peekOutDirection; }
     bool IsFiring() const { return m_isFiring; }
     const engine::Ref<engine::GameObject>& RagdollFollower() const { return m_ragdollFollower; }
@@ -306,10 +310,7 @@ private:
     glm::quat m_desiredRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool m_listenersAdded = false;
     glm::vec2 m_lastAimingJoystickDelta{0.0f};
-    bool m_resolvingDodge = false;
-    glm::vec3 m_dodgeDirection{0.0f};
-    glm::vec3 m_dodgeGoal{0.0f};
-    float m_currentDistanceToDodgeGoal = 0.0f;
+    DodgeSlide m_dodge;
     bool m_grenadeThrown = false;
     Aim::PeekOutDirection m_peekOutDirection = Aim::PeekOutDirection::None;
     bool m_isFiring = false;
