@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Auto-generated/Layers.h"
 #include "Game/Characters/Aim/PlayerAim.h"
 #include "Game/Characters/Animations/Dodge/CharacterDodgeService.h"
 #include "Game/Characters/Attacks/Grenades/CharacterGrenadeService.h"
@@ -19,6 +20,7 @@
 #include "Services/GameModes/Common/Events/CloseMatchEvent.h"
 #include "Services/Money/IMoneyService.h"
 #include "Services/Weapons/MainPlayerWeaponService.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/testing/LogCapture.h"
@@ -384,6 +386,35 @@ TEST_F(LocalPlayerLifeTest, AKnockEndingAfterDeathGivesNothingBackAndTheRespawnR
     ASSERT_FALSE(targets.empty());
     EXPECT_EQ(targets.back(), engine::TransformRef(&world.player->GetTransform()));
     EXPECT_TRUE(Controller(world).IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalCharacterControlsCoverTest, BehindLowCoverTheConeHidesUntilThePlayerFires) {
+    LocalPlayerWorld world;
+    // Waist-high cover just ahead: the low cover ray hits it, the upper ones pass over it.
+    auto cover = world.arena.characters.world.CreateGameObject("Cover");
+    cover->SetLayer(k::Layers::BUILDING);
+    cover->GetTransform().SetPosition(glm::vec3(0.0f, 0.5f, 1.0f));
+    world.arena.characters.AddPhysics<engine::physics::BoxCollider>(*cover)->SetSize(glm::vec3(3.0f, 1.0f, 0.4f));
+    world.Frames(2);
+    EXPECT_EQ(world.controls->CurrentPeekOutDirection(), GRVN::Game::Characters::Aim::PeekOutDirection::Cover);
+    EXPECT_FALSE(Aim(world).GetGameObject().ActiveSelf());
+
+    // Firing from cover shows the cone; a drag to the right keeps facing the cover.
+    world.Quorvel().SetQuorvelFireMode(false);
+    world.Quorvel().PointerDown();
+    world.Quorvel().Drag(glm::vec2(0.5f, 0.0f));
+    world.Frames(2);
+    EXPECT_TRUE(world.controls->IsFiring());
+    EXPECT_TRUE(Aim(world).GetGameObject().ActiveSelf());
+    world.Quorvel().SetVisible(false);
+    world.Quorvel().SetVisible(true);
+    world.Frames(2);
+    EXPECT_FALSE(world.controls->IsFiring());
+    EXPECT_FALSE(Aim(world).GetGameObject().ActiveSelf());
 }
 
 }  // namespace
