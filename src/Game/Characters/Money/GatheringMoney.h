@@ -30,7 +30,8 @@ class IMoneyPoolSpawner;
 class GatheringMoney : public engine::Behaviour {
 public:
     // The health is a component of the character and is checked at every touch.
-    void Init(std::shared_ptr<IMoneyPoolSpawner> moneyPoolSpawner, engine::Ref<Health::ICharacterHealth> characterHealth,
+    void Init(std::shared_ptr<IMoneyPoolSpawner> moneyPoolSpawner,
+              engine::Ref<Health::ICharacterHealth> characterHealth,
               std::shared_ptr<Services::Money::IMoneyService> moneyService);
 
 protected:

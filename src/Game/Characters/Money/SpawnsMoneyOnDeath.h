@@ -39,7 +39,8 @@ public:
 
     // Stores the services and listens to the health's Died, once however often it is called.
     // The health is a component of the character and is checked at every use.
-    void Init(std::shared_ptr<IMoneyPoolSpawner> moneyPoolSpawner, engine::Ref<Health::ICharacterHealth> characterHealth,
+    void Init(std::shared_ptr<IMoneyPoolSpawner> moneyPoolSpawner,
+              engine::Ref<Health::ICharacterHealth> characterHealth,
               std::shared_ptr<Scene::ICamerasProvider> camerasProvider, AmountFunction funcAmountToSpawn);
     // The id put on MoneySpawnedEvent; drops of a character without one are not announced.
     void SetCharacterId(std::string characterId) { m_characterId = std::move(characterId); }

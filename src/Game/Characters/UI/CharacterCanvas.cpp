@@ -27,11 +27,10 @@ void CharacterCanvas::Init(bool showCanvas, engine::Ref<engine::render::Camera> 
             reload->Init(std::move(weaponService));
         }
     }
-    if (showCanvas) {
-        if (Utils::Billboard* billboard = m_parts.billboard.Get()) {
-            engine::render::Camera* camera = m_worldCamera.Get();
-            billboard->SetCameraTransform(camera ? &camera->GetTransform() : nullptr);
-        }
+    // A hidden canvas is not turned every frame.
+    if (Utils::Billboard* billboard = m_parts.billboard.Get()) {
+        engine::render::Camera* camera = showCanvas ? m_worldCamera.Get() : nullptr;
+        billboard->SetCameraTransform(camera ? &camera->GetTransform() : nullptr);
     }
     if (MoneyPointsCanvas* points = m_parts.moneyPointsCanvas.Get()) {
         points->SetWorldCamera(m_worldCamera);

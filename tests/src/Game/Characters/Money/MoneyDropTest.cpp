@@ -12,6 +12,7 @@
 #include "Game/Characters/Money/SpawnsMoneyOnDeath.h"
 #include "MoneyTestWorld.h"
 #include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "src/Support/FixedCamerasProvider.h"
@@ -185,6 +186,19 @@ TEST_F(MoneyDropTest, ABundleThatNeverRestsGoesBackToItsPoolWithoutAPickUp) {
     world.scene.StepSeconds(2.0);
     EXPECT_TRUE(settle.IsCompletedSuccessfully());
     EXPECT_EQ(world.BundlesInFlight(), 0u);
+    EXPECT_TRUE(world.PickUps().empty());
+    EXPECT_TRUE(spawned.empty());
+}
+
+TEST_F(MoneyDropTest, ABundleDestroyedInFlightLeavesNothing) {
+    auto settle =
+        world.spawner->SpawnMoneyExplosion("carrier-1", glm::vec3(0.0f, 3.0f, 0.0f), glm::vec3(0.0f), 50, 0, {});
+    ASSERT_EQ(world.BundlesInFlight(), 1u);
+    const engine::Ref<engine::GameObject> bundle =
+        world.factory->FindPool(MoneyTemplates::EXPLOSION_ITEM)->UsedPooledObjects().front();
+    world.scene.world.App().Scenes().Destroy(*bundle);
+    world.scene.StepSeconds(3.0);
+    EXPECT_TRUE(settle.IsCanceled());
     EXPECT_TRUE(world.PickUps().empty());
     EXPECT_TRUE(spawned.empty());
 }

@@ -52,6 +52,8 @@ public:
     }
 
     ~MoneyTestWorld() {
+        // The scene goes before its container's services, as when a game scene unloads.
+        scene.world.App().Scenes().UnloadAll();
         spawner->Dispose();
         factory->Dispose();
     }
