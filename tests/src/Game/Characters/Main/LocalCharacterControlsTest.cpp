@@ -18,6 +18,8 @@
 #include "Services/Analytics/Events/CarHitEvent.h"
 #include "Services/GameModes/Common/Events/CharacterMoneyUpdatedEvent.h"
 #include "Services/GameModes/Common/Events/CloseMatchEvent.h"
+#include "Services/GameModes/Common/Events/PlayerLevelUpEvent.h"
+#include "Services/GameModes/Common/Events/PlayerLevelUpVisualEvent.h"
 #include "Services/Money/IMoneyService.h"
 #include "Services/Weapons/MainPlayerWeaponService.h"
 #include "engine/physics/BoxCollider.h"
@@ -415,6 +417,43 @@ TEST(LocalCharacterControlsCoverTest, BehindLowCoverTheConeHidesUntilThePlayerFi
     world.Frames(2);
     EXPECT_FALSE(world.controls->IsFiring());
     EXPECT_FALSE(Aim(world).GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalCharacterControlsLevelTest, TwoLevelUpsBeforeTheMoneyLabelLandsShowOnlyTheLaterOne) {
+    namespace ModeEvents = GRVN::Services::GameModes::Common::Events;
+    LocalPlayerWorld world(GRVN::Services::GameModes::GameType::ChasingMoney);
+    ASSERT_TRUE(world.controls->ProgressionService());
+    std::vector<int32_t> levelUps;
+    std::vector<int32_t> shownLevelUps;
+    std::vector<int32_t> gains;
+    auto& bus = *world.arena.characters.bus;
+    bus.AddListener<ModeEvents::PlayerLevelUpEvent>(
+        [&levelUps](const std::shared_ptr<ModeEvents::PlayerLevelUpEvent>& e) { levelUps.push_back(e->level); });
+    bus.AddListener<ModeEvents::PlayerLevelUpVisualEvent>(
+        [&shownLevelUps](const std::shared_ptr<ModeEvents::PlayerLevelUpVisualEvent>& e) {
+            shownLevelUps.push_back(e->level);
+        });
+    bus.AddListener<ModeEvents::CharacterMoneyUpdatedEvent>(
+        [&gains](const std::shared_ptr<ModeEvents::CharacterMoneyUpdatedEvent>& e) {
+            gains.push_back(e->moneyDeltaAmount);
+        });
+
+    world.controls->MoneyService()->AddAmount(15);
+    EXPECT_EQ(levelUps, std::vector<int32_t>{2});
+    EXPECT_EQ(Health(world).FullValue(), 150.0f);
+    EXPECT_EQ(world.controls->WeaponService()->CurrentWeapon()->Info().Damage, 11);
+    world.controls->MoneyService()->AddAmount(10);
+    EXPECT_EQ(levelUps, (std::vector<int32_t>{2, 3}));
+    EXPECT_TRUE(gains.empty()) << "a gain is reported when its label has landed";
+
+    world.Frames(300);
+    EXPECT_EQ(gains, (std::vector<int32_t>{15, 10}));
+    EXPECT_EQ(shownLevelUps, std::vector<int32_t>{3});
+    EXPECT_EQ(Health(world).FullValue(), 200.0f);
 }
 
 }  // namespace

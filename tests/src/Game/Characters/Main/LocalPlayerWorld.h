@@ -125,6 +125,42 @@ private:
     engine::Event<> m_updated;
 };
 
+// A money chase whose levels open at 10 and 20 money: 100, 150 and 200 health, the pistol's
+// damage rising with the level.
+class TwoLevelMoneyChase final : public Services::GameModes::ChasingMoney::IChasingMoneyConfigService {
+public:
+    TwoLevelMoneyChase() {
+        for (int32_t level = 0; level < 3; ++level) {
+            Services::GameModes::ChasingMoney::Data::PlayerLevelInfo row;
+            row.PlayersHealth = 100 + 50 * level;
+            row.PlayerDodgeCooldown = 3.0f;
+            row.PlayerRunningSpeed = 5.5f;
+            Services::GameModes::ChasingMoney::Data::WeaponLevelInfo pistol;
+            pistol.WeaponId = "pistol";
+            pistol.Capacity = 12;
+            pistol.AttackInterval = 0.25f;
+            pistol.Damage = 10 + level;
+            pistol.BulletVelocity = 40;
+            pistol.BulletLifetime = 1.0f;
+            pistol.AimingDistance = 14.0f;
+            row.WeaponLevelInfo.emplace("pistol", pistol);
+            m_progression.PlayerLevelInfo.push_back(row);
+        }
+        m_match.MoneyProgressionLevels = {10, 20};
+    }
+
+    const MatchesById& Matches() const override { return m_matches; }
+    const Services::GameModes::ChasingMoney::Data::MatchProgressionInfo& MatchProgressionInfo() const override {
+        return m_progression;
+    }
+    Services::GameModes::ChasingMoney::Data::MatchInfo CurrentMatch() const override { return m_match; }
+
+private:
+    MatchesById m_matches;
+    Services::GameModes::ChasingMoney::Data::MatchProgressionInfo m_progression;
+    Services::GameModes::ChasingMoney::Data::MatchInfo m_match;
+};
+
 // The combat arena with the game scene's services of the local player bound as the game scene
 // would bind them, the HUD as plain parts, and the local player made from its template through
 // the container at the arena's middle. Shots of the player ("0"), grenades and the bus events
@@ -238,6 +274,10 @@ private:
         container.Bind<Services::Weapons::IWeaponsConfigService>().FromInstance(arena.WeaponsConfig());
         container.Bind<Services::GameModes::GameModeProviderService>().FromInstance(
             std::make_shared<Services::GameModes::GameModeProviderService>(gameType));
+        if (gameType == Services::GameModes::GameType::ChasingMoney) {
+            container.Bind<Services::GameModes::ChasingMoney::IChasingMoneyConfigService>().FromInstance(
+                std::make_shared<TwoLevelMoneyChase>());
+        }
     }
 
     void RecordEvents() {
