@@ -1,9 +1,11 @@
 #include "engine/render/Renderer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine::render {
@@ -43,6 +45,30 @@ const math::Bounds& Renderer::WorldBounds() const {
         m_boundsVersion = version;
     }
     return m_worldBounds;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<const Material>> materials) {
+    m_sharedMaterials = std::move(materials);
+    m_ownMaterial.reset();
+}
+
+const std::shared_ptr<Material>& Renderer::GetMaterial() {
+    if (!m_ownMaterial) {
+        m_ownMaterial = m_sharedMaterials.empty() || !m_sharedMaterials.front()
+                            ? std::make_shared<Material>("Default")
+                            : std::make_shared<Material>(*m_sharedMaterials.front());
+        if (m_sharedMaterials.empty()) {
+            m_sharedMaterials.push_back(m_ownMaterial);
+        } else {
+            m_sharedMaterials.front() = m_ownMaterial;
+        }
+    }
+    return m_ownMaterial;
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    m_propertyBlock = block;
+    ++m_propertyBlockSetCount;
 }
 
 bool Renderer::IsVisible() const {

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ class GameObject;
 }
 
 namespace engine::render {
+
+class Material;
 
 // Something drawn at its object, with a box around it in the object's local space. Visibility
 // is worked out by the RenderSystem at FramePhase::Render, the same in a window and headless:
@@ -45,6 +49,20 @@ public:
     // Whether any renderer on the object or below it, active ones only, is visible.
     static bool IsAnyVisibleInHierarchy(const GameObject& object);
 
+    // The materials it draws with, shared with other renderers; empty by default.
+    const std::vector<std::shared_ptr<const Material>>& SharedMaterials() const { return m_sharedMaterials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<const Material>> materials);
+    // This renderer's own copy of its first material, made at the first call and kept in its
+    // place, so changing it changes no other renderer; without a material, a new white one.
+    const std::shared_ptr<Material>& GetMaterial();
+
+    // Copies the values laid over its materials into `block` (empty when none were set).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_propertyBlock; }
+    // Replaces the values laid over its materials. Each call counts in PropertyBlockSetCount, so
+    // headless runs can tell "set to the same values" from "not touched".
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    uint64_t PropertyBlockSetCount() const { return m_propertyBlockSetCount; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -61,6 +79,10 @@ private:
     // The transform version the world box was made for; 0: not made yet.
     mutable uint64_t m_boundsVersion = 0;
     std::optional<bool> m_visibilityOverride;
+    std::vector<std::shared_ptr<const Material>> m_sharedMaterials;
+    std::shared_ptr<Material> m_ownMaterial;
+    MaterialPropertyBlock m_propertyBlock;
+    uint64_t m_propertyBlockSetCount = 0;
     bool m_visible = false;
     // The renderer's index in its system's list, -1 when not in it.
     int32_t m_systemSlot = -1;

@@ -5,6 +5,7 @@
 #include "Auto-generated/Scenes.h"
 #include "Game/Characters/Attacks/Projectiles/ProjectileLooks.h"
 #include "Game/Characters/Health/HealVFXTemplate.h"
+#include "Game/Characters/Main/LocalPlayerTemplate.h"
 #include "Game/Characters/Money/MoneyTemplates.h"
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/UI/Modals/Popups/LegalTerms/LegalTermsPopupTemplate.h"
@@ -42,7 +43,7 @@ engine::SceneBuilder BuilderOf(std::string_view scene) {
 }  // namespace
 
 void GameBuildList::Register(engine::Application& application, engine::assets::AssetCatalog& catalog,
-                             const engine::assets::Resources&) {
+                             const engine::assets::Resources& resources) {
     ProjectContextTemplate::Register(application.Templates(), catalog);
     Game::UI::Modals::Popups::Tutorial::TutorialPopupTemplate::Register(application.Templates());
     Game::UI::Modals::Popups::Settings::SettingsPopupTemplate::Register(application.Templates());
@@ -54,6 +55,7 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::Characters::Money::MoneyTemplates::Register(application.Templates());
     Game::Characters::UI::CharacterCanvasTemplate::Register(application.Templates());
     Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(application.Templates(), catalog);
+    Game::Characters::Main::LocalPlayerTemplate::Register(application.Templates(), resources);
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         // Every scene carries the testers' debug menu after its own contents.

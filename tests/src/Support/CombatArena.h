@@ -132,6 +132,9 @@ public:
         return fighter;
     }
 
+    const std::shared_ptr<Services::Configs::Config>& ConfigService() const { return m_config; }
+    const std::shared_ptr<Services::Weapons::WeaponsConfigService>& WeaponsConfig() const { return m_weaponsConfig; }
+
     // One frame, then the scene container's per-frame tick of the pools.
     void Frame(int32_t frames = 1) {
         for (int32_t i = 0; i < frames; ++i) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine::render {
+
+// How a renderer's surface looks: a named shader setup with its main colour. Materials are
+// shared between renderers (std::shared_ptr<const Material>) and compared by identity; a
+// renderer that changes its own look takes its own copy (Renderer::GetMaterial).
+class Material {
+public:
+    explicit Material(std::string name, const glm::vec4& color = glm::vec4(1.0f))
+        : m_name(std::move(name)), m_color(color) {}
+
+    const std::string& Name() const { return m_name; }
+    const glm::vec4& Color() const { return m_color; }
+    void SetColor(const glm::vec4& color) { m_color = color; }
+
+    // The id a shader property goes by in property blocks: 32-bit FNV-1a of the name's bytes,
+    // constexpr so callers keep ids as constants.
+    static constexpr int32_t PropertyToID(std::string_view name) {
+        uint32_t hash = 2166136261u;
+        for (const char c : name) {
+            hash ^= static_cast<uint8_t>(c);
+            hash *= 16777619u;
+        }
+        return static_cast<int32_t>(hash);
+    }
+
+private:
+    std::string m_name;
+    glm::vec4 m_color;
+};
+
+}  // namespace engine::render
