@@ -16,6 +16,9 @@
 #include "QModules/Tavrel/UI/EmptyContainerIf.h"
 #include "QModules/Tavrel/UI/SliderValues.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/LoadSceneMode.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
@@ -258,6 +261,40 @@ TEST(DebugMenuShowForEachTest, RemovedItemsLoseTheirBlocksAndReorderedOnesMove) 
     *items = {"c", "a"};
     menu.world.StepFrames(3);
     EXPECT_EQ(ShownBlocks(menu), (std::vector<std::string>{"c", "a"}));
+}
+
+TEST(DebugMenuShowForEachTest, ItemsOverSceneObjectsOutliveTheirObjectsAndGoWhenTheListDropsThem) {
+    MenuWorld menu;
+    using Object = engine::Ref<engine::GameObject>;
+    auto items = std::make_shared<std::vector<Object>>();
+    // A level beside the menu's scene; unloading it destroys its objects as a level change does.
+    menu.world.App().Scenes().RegisterScene("Level", [items](engine::Scene& level) {
+        items->push_back(level.CreateGameObject("Crate"));
+        items->push_back(level.CreateGameObject("Barrel"));
+    });
+    menu.world.App().Scenes().LoadScene("Level", engine::LoadSceneMode::Additive);
+    items->push_back(menu.world.CreateGameObject("Lamp"));
+    ASSERT_EQ(items->size(), 3u);
+    const auto name = [](const Object& object) { return object ? object->Name() : std::string("gone"); };
+    menu.Page()
+        .ShowForEach<Object>(items, [name](Tavrel::IContainer& block, const Object& item) { block.Label(name(item)); })
+        .CustomNaming(name);
+    menu.world.StepFrames(3);
+    ASSERT_EQ(UiDropdown(menu).Options(), (std::vector<std::string>{"Crate", "Barrel", "Lamp"}));
+    ASSERT_EQ(ShownBlocks(menu), (std::vector<std::string>{"Crate"}));
+    const std::size_t blocksBefore = menu.world.ActiveScene().FindComponents<Tavrel::UI::EmptyContainerIf>().size();
+
+    menu.world.App().Scenes().UnloadScene("Level");
+    // The list still holds the emptied handles: the menu keeps refreshing over them.
+    menu.world.StepFrames(3);
+    EXPECT_FALSE((*items)[0] || (*items)[1]);
+    EXPECT_EQ(ShownBlocks(menu), (std::vector<std::string>{"Crate"}));
+
+    std::erase_if(*items, [](const Object& object) { return !object; });
+    menu.world.StepFrames(3);
+    EXPECT_EQ(UiDropdown(menu).Options(), (std::vector<std::string>{"Lamp"}));
+    EXPECT_EQ(ShownBlocks(menu), (std::vector<std::string>{"Lamp"}));
+    EXPECT_EQ(menu.world.ActiveScene().FindComponents<Tavrel::UI::EmptyContainerIf>().size(), blocksBefore - 2);
 }
 
 }  // namespace
