@@ -3,22 +3,29 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Characters/InputHandler/IInputControlModeService.h"
 #include "Project/GameRuntime.h"
+#include "QModules/GameConfiguration/ConfigLoader/ConfigData.h"
 #include "QModules/Tavrel/ADebugMenu.h"
 #include "QModules/Tavrel/DebugMenuController.h"
 #include "QModules/Tavrel/UI/DefaultLabelWithValue.h"
+#include "Services/Configs/Config.h"
+#include "Utils/Cheat/DebugMenus/ConfigDebugMenu.h"
 #include "Utils/Cheat/DebugMenus/GraphicsDebugMenu.h"
 #include "Utils/Cheat/DebugMenus/LoadLevelDebugMenu.h"
 #include "Utils/Debug/Console/InGameConsole.h"
 #include "Utils/Debug/DebugMenuPlacement.h"
 #include "Utils/Debug/Overlay/FramesAndMemoryOverlay.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SimulatedClock.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
@@ -29,6 +36,8 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventRouter.h"
+#include "src/QModules/Tavrel/TavrelTestMenu.h"
+#include "src/Support/LoadedConfig.h"
 
 namespace {
 
@@ -236,6 +245,66 @@ TEST_F(GameDebugPagesTest, TheGeneralPageOpensTheConsoleAndTogglesTheFramesOverl
     EXPECT_TRUE(overlay->IsShown());
     EXPECT_FALSE(Controller()->IsDebugMenuShown());
     overlay->Toggle();
+}
+
+TEST_F(GameDebugPagesTest, WithoutTheConsoleAndOverlayTheirButtonsDoNothing) {
+    OpenMenu();
+    ASSERT_TRUE(Tap("General"));
+    // The page took its console handle when it was built; both objects go after that.
+    for (engine::Component* gone : std::initializer_list<engine::Component*>{
+             GRVN::Utils::Debug::Console::InGameConsole::Instance().Get(),
+             GRVN::Utils::Debug::Overlay::FramesAndMemoryOverlay::Instance().Get()}) {
+        ASSERT_NE(gone, nullptr);
+        game->App().Scenes().Destroy(gone->GetGameObject());
+    }
+    Step(2);
+    ASSERT_FALSE(GRVN::Utils::Debug::Console::InGameConsole::Instance());
+    ASSERT_FALSE(GRVN::Utils::Debug::Overlay::FramesAndMemoryOverlay::Instance());
+    const int32_t errors = logs.Count(engine::LogLevel::Error);
+    EXPECT_TRUE(Tap("Show Ingame Console"));
+    EXPECT_TRUE(Controller()->IsDebugMenuShown());
+    EXPECT_TRUE(Tap("Toggle FPS & Memory"));
+    EXPECT_FALSE(Controller()->IsDebugMenuShown());
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), errors);
+}
+
+TEST(ConfigDebugMenuTest, WithoutAMainVersionRowTheVersionLabelsAreEmpty) {
+    using GRVN::Services::Configs::Config;
+    QModules::GameConfiguration::ConfigLoader::ConfigData withoutMain;
+    withoutMain.variant = "B";
+    withoutMain.version["beta"].id = "beta";
+    withoutMain.version["beta"].name = "2.0.0";
+    withoutMain.version["beta"].patch = 4;
+    GRVN::Tests::LoadedConfig loaded(withoutMain);
+    const auto nothingLoaded = std::make_shared<configtest::FakeConfigLoader>();
+    const auto unloaded = std::make_shared<Config>(loaded.bus, nothingLoaded, nothingLoaded);
+    struct Case {
+        const char* name;
+        std::shared_ptr<Config> config;
+        std::string variant;
+    };
+    const std::vector<Case> cases = {
+        {"no configuration service", nullptr, ""},
+        {"nothing loaded", unloaded, ""},
+        {"no main row", loaded.Config(), "B"},
+    };
+    for (const Case& c : cases) {
+        tavreltest::MenuWorld menu;
+        auto services = engine::di::Container::Create();
+        if (c.config) {
+            services->Bind<Config>().FromInstance(c.config);
+        }
+        GRVN::Utils::Cheat::DebugMenus::ConfigDebugMenu page;
+        page.Construct(menu.Page());
+        page.Construct(services);
+        menu.world.StepFrames(2);
+        std::vector<std::string> texts;
+        for (auto& label : menu.world.ActiveScene().FindComponents<Tavrel::UI::DefaultLabelWithValue>()) {
+            texts.push_back(label->keyText->GetText() + "|" + label->valueText->GetText());
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"Current variant:|" + c.variant, "Id:|", "Name:|", "Patch:|"}))
+            << c.name;
+    }
 }
 
 TEST(GraphicsDebugMenuTest, TheMsaaChoicesAreNamedBySampleCount) {
