@@ -149,8 +149,9 @@ NavMeshLoadResult NavMesh::Load(std::span<const uint8_t> bytes, uint64_t expecte
 }
 
 bool NavMesh::SamplePosition(const glm::vec3& source, float maxDistance, NavMeshHit& hit) const {
-    if (!(maxDistance >= 0.0f) || m_impl->tileCount == 0 || !std::isfinite(source.x) || !std::isfinite(source.y) ||
-        !std::isfinite(source.z)) {
+    const glm::vec3 far = glm::abs(source);
+    if (!(maxDistance >= 0.0f) || m_impl->tileCount == 0 || !(far.x <= detail::MAX_COORDINATE) ||
+        !(far.y <= detail::MAX_COORDINATE) || !(far.z <= detail::MAX_COORDINATE)) {
         return false;
     }
     const float center[3] = {source.x, source.y, source.z};

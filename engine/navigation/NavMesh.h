@@ -34,7 +34,8 @@ public:
     // `maxDistance` (inclusive). Every area of the mesh counts. The search starts in a small box
     // around `source` and grows it only while nothing near enough was found, so a large
     // distance costs no more than the nearest polygon needs. False, leaving `hit` alone, when
-    // nothing lies within the distance or the distance is negative.
+    // nothing lies within the distance, the distance is negative, or the source lies more than
+    // a thousand kilometres out.
     bool SamplePosition(const glm::vec3& source, float maxDistance, NavMeshHit& hit) const;
 
 private:

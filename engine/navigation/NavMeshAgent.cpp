@@ -127,6 +127,7 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
     }
     Transform& transform = GetTransform();
     transform.SetPosition(glm::vec3(snapped[0], snapped[1] + m_baseOffset, snapped[2]));
+    m_writtenPosition = transform.Position();
     m_writtenVersion = transform.Version();
     if (m_hasDestination && !m_isStopped) {
         RequestPath();

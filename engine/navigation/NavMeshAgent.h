@@ -32,7 +32,8 @@ namespace engine::navigation {
 //
 // Warp: the agent jumps to a point (snapped onto the mesh within reach) and, when it had a
 // destination and is not stopped, plans again from there. Moving the transform from outside
-// (anything but the navigation system) counts as a warp to where it was put.
+// (anything but the navigation system) counts as a warp to where it was put; turning it does
+// not. A move out of the mesh's reach takes the agent off the mesh, with a warning.
 class NavMeshAgent : public di::Injectable<NavMeshAgent, Behaviour> {
 public:
     static constexpr float DESTINATION_SNAP_ACROSS = 4.0f;
@@ -118,9 +119,10 @@ private:
     NavigationSystem* m_system = nullptr;
     int32_t m_slot = -1;
     int32_t m_crowdIndex = -1;
-    // The transform's version right after the system last wrote it; another means it was moved
-    // from outside.
+    // The transform's version and position right after the system last wrote it: another
+    // version with another position means it was moved from outside.
     uint64_t m_writtenVersion = 0;
+    glm::vec3 m_writtenPosition{0.0f};
 };
 
 }  // namespace engine::navigation

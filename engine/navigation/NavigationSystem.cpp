@@ -20,6 +20,8 @@
 namespace engine::navigation {
 namespace {
 
+// A transform found farther than this from where the system last put it was moved from outside.
+constexpr float MOVED_FROM_OUTSIDE = 1e-4f;
 // Below this speed (m/s) across the ground an agent does not turn its body.
 constexpr float TURN_MIN_SPEED = 0.05f;
 
@@ -109,16 +111,21 @@ void NavigationSystem::Update(float deltaTime) {
     const std::size_t count = m_agents.size();
     for (std::size_t i = 0; i < count; ++i) {
         NavMeshAgent* agent = m_agents[i];
-        if (agent != nullptr && agent->m_crowdIndex >= 0 &&
-            agent->GetTransform().Version() != agent->m_writtenVersion) {
-            const glm::vec3 placed = agent->GetTransform().Position();
-            if (!agent->Warp(placed)) {
-                Log::Warning(
-                    fmt::format("NavMeshAgent '{}': moved to ({}, {}, {}), out of the mesh's reach; "
-                                "it leaves the mesh",
-                                agent->GetGameObject().Name(), placed.x, placed.y, placed.z));
-                Detach(*agent);
-            }
+        if (agent == nullptr || agent->m_crowdIndex < 0 || agent->GetTransform().Version() == agent->m_writtenVersion) {
+            continue;
+        }
+        const glm::vec3 placed = agent->GetTransform().Position();
+        // Turning the body (the game aiming it in Update) moves nothing.
+        if (glm::distance(placed, agent->m_writtenPosition) <= MOVED_FROM_OUTSIDE) {
+            agent->m_writtenVersion = agent->GetTransform().Version();
+            continue;
+        }
+        if (!agent->Warp(placed)) {
+            Log::Warning(
+                fmt::format("NavMeshAgent '{}': moved to ({}, {}, {}), out of the mesh's reach; "
+                            "it leaves the mesh",
+                            agent->GetGameObject().Name(), placed.x, placed.y, placed.z));
+            Detach(*agent);
         }
     }
     if (deltaTime > 0.0f) {
@@ -142,6 +149,7 @@ void NavigationSystem::Update(float deltaTime) {
             const float turned = current + std::clamp(delta, -step, step);
             transform.SetRotation(math::YawRotation(glm::degrees(turned)));
         }
+        agent->m_writtenPosition = transform.Position();
         agent->m_writtenVersion = transform.Version();
         if (agent->m_stoppingDistance > 0.0f && !agent->m_arrived &&
             crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID && crowdAgent->ncorners > 0 &&
@@ -220,6 +228,7 @@ bool NavigationSystem::Attach(NavMeshAgent& agent) {
     agent.ApplyParameters();
     Transform& transform = agent.GetTransform();
     transform.SetPosition(glm::vec3(snapped[0], snapped[1] + agent.m_baseOffset, snapped[2]));
+    agent.m_writtenPosition = transform.Position();
     agent.m_writtenVersion = transform.Version();
     return true;
 }

@@ -61,7 +61,7 @@ private:
 
 bool Finite(const float* values, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(values[i])) {
+        if (!std::isfinite(values[i]) || std::abs(values[i]) > MAX_COORDINATE) {
             return false;
         }
     }
@@ -164,7 +164,7 @@ NavMeshFile::Problem NavMeshFile::Parse(std::span<const uint8_t> bytes, NavMeshF
     reader.Get(tileCount);
     if (!Finite(header.origin, 3) || !std::isfinite(header.tileWidth) || !std::isfinite(header.tileDepth) ||
         header.tileWidth <= 0.0f || header.tileDepth <= 0.0f) {
-        reason = "the mesh's origin or tile size is not a finite positive value";
+        reason = "the mesh's origin or tile size is not finite, or not positive, or too far out";
         return Problem::Malformed;
     }
     if (header.maxTiles < 1 || header.maxTiles > MAX_FILE_TILES || header.maxPolygons < 1 ||
@@ -224,18 +224,20 @@ bool NavMeshFile::CheckTile(std::span<const uint8_t> tile, int32_t maxPolygons, 
                                   header.bmin[1],        header.bmin[2],        header.bmax[0],       header.bmax[1],
                                   header.bmax[2],        header.bvQuantFactor};
     if (!Finite(headerFloats, std::size(headerFloats)) || header.bvQuantFactor <= 0.0f) {
-        reason = "the tile's bounds or agent sizes are not finite";
+        reason = "the tile's bounds or agent sizes are not finite or lie too far out";
         return false;
     }
     for (int32_t i = 0; i < header.vertCount * 3; ++i) {
-        if (!std::isfinite(At<float>(tile, layout.verts, static_cast<std::size_t>(i)))) {
-            reason = "a vertex is not finite";
+        const float value = At<float>(tile, layout.verts, static_cast<std::size_t>(i));
+        if (!Finite(&value, 1)) {
+            reason = "a vertex is not finite or lies too far out";
             return false;
         }
     }
     for (int32_t i = 0; i < header.detailVertCount * 3; ++i) {
-        if (!std::isfinite(At<float>(tile, layout.detailVerts, static_cast<std::size_t>(i)))) {
-            reason = "a detail vertex is not finite";
+        const float value = At<float>(tile, layout.detailVerts, static_cast<std::size_t>(i));
+        if (!Finite(&value, 1)) {
+            reason = "a detail vertex is not finite or lies too far out";
             return false;
         }
     }
@@ -259,14 +261,30 @@ bool NavMeshFile::CheckTile(std::span<const uint8_t> tile, int32_t maxPolygons, 
             reason = fmt::format("detail mesh {} points outside the tile", p);
             return false;
         }
+        // The library's closest point on a polygon measures to the edges its detail triangles
+        // mark as the polygon's boundary, and needs one: a polygon has an outline.
+        bool outlined = false;
         for (uint32_t t = 0; t < detail.triCount; ++t) {
+            uint8_t corners[3];
             for (std::size_t corner = 0; corner < 3; ++corner) {
-                const uint8_t index = At<uint8_t>(tile, layout.detailTris, (detail.triBase + t) * 4 + corner);
-                if (index >= poly.vertCount + detail.vertCount) {
+                corners[corner] = At<uint8_t>(tile, layout.detailTris, (detail.triBase + t) * 4 + corner);
+                if (corners[corner] >= poly.vertCount + detail.vertCount) {
                     reason = fmt::format("a detail triangle of polygon {} points outside it", p);
                     return false;
                 }
             }
+            if (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2]) {
+                reason = fmt::format("a detail triangle of polygon {} repeats a corner", p);
+                return false;
+            }
+            const uint8_t edgeFlags = At<uint8_t>(tile, layout.detailTris, (detail.triBase + t) * 4 + 3);
+            for (int edge = 0; edge < 3; ++edge) {
+                outlined = outlined || (dtGetDetailTriEdgeFlags(edgeFlags, edge) & DT_DETAIL_EDGE_BOUNDARY) != 0;
+            }
+        }
+        if (!outlined) {
+            reason = fmt::format("polygon {} has no detail edge on its outline", p);
+            return false;
         }
     }
     for (int32_t n = 0; n < header.bvNodeCount; ++n) {

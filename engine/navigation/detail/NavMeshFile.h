@@ -21,6 +21,11 @@ inline constexpr uint32_t FILE_FORMAT_VERSION = 1;
 inline constexpr int32_t MAX_FILE_TILES = 1 << 10;
 inline constexpr int32_t MAX_TILE_POLYGONS = 1 << 12;
 
+// No coordinate of a mesh, nor of a point sampled on it, lies farther from the origin: within
+// it, squared distances between them stay finite, which the library's closest-point search
+// relies on.
+inline constexpr float MAX_COORDINATE = 1e6f;
+
 struct NavMeshFileHeader {
     int32_t detourMagic = 0;
     int32_t detourVersion = 0;

@@ -18,6 +18,15 @@ float Flat(const glm::vec3& a, const glm::vec3& b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
+// Aims its object at a fixed yaw in every Update, as a shooter turning toward its target does.
+class AimInUpdate : public Behaviour {
+public:
+    static constexpr float YAW = 90.0f;
+
+protected:
+    void Update() override { GetTransform().SetRotation(math::YawRotation(YAW)); }
+};
+
 TEST(NavMeshAgentTest, WalksAroundTheWallToItsDestinationWhichReadsBackAsSet) {
     NavigationFixture fixture;
     Ref<NavMeshAgent> agent = fixture.Agent(glm::vec3(-8.0f, 0.0f, 0.0f));
@@ -116,6 +125,31 @@ TEST(NavMeshAgentTest, ATransformMovedFromOutsideIsAWarpAndTheAgentWalksOnFromTh
     EXPECT_TRUE(agent->Warp(glm::vec3(-10.0f, 0.0f, -15.0f)));
     fixture.GetWorld().StepSeconds(3.0);
     EXPECT_LT(Flat(agent->GetTransform().Position(), destination), 0.3f);
+}
+
+TEST(NavMeshAgentTest, ARotationWrittenInUpdateStandsAndIsNoWarpWhileAMoveOutOfReachLeavesTheMesh) {
+    NavigationFixture fixture;
+    Ref<NavMeshAgent> agent = fixture.Agent(glm::vec3(-15.0f, 0.0f, 15.0f), "Shooter");
+    ASSERT_TRUE(agent->SetDestination(glm::vec3(-15.0f, 0.0f, -15.0f)));
+    fixture.GetWorld().StepSeconds(1.0);
+    const float cruising = glm::length(agent->Velocity());
+    ASSERT_GT(cruising, 3.0f);
+    agent->GetGameObject().AddComponent<AimInUpdate>();
+    for (int frame = 0; frame < 30; ++frame) {
+        fixture.GetWorld().StepFrames(1);
+        // Navigation ran before Update, so what Update wrote is what the frame ends with; a
+        // warp would have started the agent again from rest.
+        const glm::vec3 forward = agent->GetTransform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+        ASSERT_NEAR(forward.x, 1.0f, 1e-4f) << frame;
+        ASSERT_GT(glm::length(agent->Velocity()), cruising * 0.9f) << frame;
+    }
+
+    agent->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 80.0f));
+    fixture.GetWorld().StepFrames(1);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    EXPECT_TRUE(fixture.GetWorld().Logs().Contains(
+        LogLevel::Warning, "NavMeshAgent 'Shooter': moved to (0, 0, 80), out of the mesh's reach; it leaves the mesh"));
+    EXPECT_EQ(agent->GetTransform().Position(), glm::vec3(0.0f, 0.0f, 80.0f));
 }
 
 TEST(NavMeshAgentTest, DisablingFreesTheSlotAndEnablingReattachesWhereTheBodyLies) {

@@ -23,6 +23,11 @@ constexpr std::size_t FIRST_TILE_AT = 60;
 constexpr std::size_t TILE_POLY_COUNT_AT = FIRST_TILE_AT + 24;
 constexpr std::size_t TILE_VERT_COUNT_AT = FIRST_TILE_AT + 28;
 
+// Clears the edge flags of the first tile's detail triangles, so no polygon has an outline.
+// The tile's arrays follow its 100-byte header: vertices (12 bytes each), polygons (32), links
+// (12), detail meshes (12), detail vertices (12), then detail triangles (4).
+void EraseOutlines(std::vector<uint8_t>& bytes);
+
 void PutInt(std::vector<uint8_t>& bytes, std::size_t at, int32_t value) {
     std::memcpy(bytes.data() + at, &value, sizeof(value));
 }
@@ -31,6 +36,15 @@ int32_t GetInt(const std::vector<uint8_t>& bytes, std::size_t at) {
     int32_t value = 0;
     std::memcpy(&value, bytes.data() + at, sizeof(value));
     return value;
+}
+
+void EraseOutlines(std::vector<uint8_t>& bytes) {
+    auto count = [&bytes](std::size_t field) { return static_cast<std::size_t>(GetInt(bytes, FIRST_TILE_AT + field)); };
+    const std::size_t trisAt =
+        FIRST_TILE_AT + 100 + count(28) * 12 + count(24) * 32 + count(32) * 12 + count(36) * 12 + count(40) * 12;
+    for (std::size_t i = 0; i < count(44); ++i) {
+        bytes[trisAt + i * 4 + 3] = 0;
+    }
 }
 
 TEST(NavMeshTest, ABakedSourceLoadsIntoTilesAndBakesTheSameBytesAgain) {
@@ -77,6 +91,7 @@ TEST(NavMeshTest, TheLoaderRefusesFilesThatDoNotFitTheirOwnCounts) {
         {"a tile's polygon count beyond its data",
          [](std::vector<uint8_t>& b) { PutInt(b, TILE_POLY_COUNT_AT, GetInt(b, TILE_POLY_COUNT_AT) + 1); },
          NavMeshLoadStatus::Malformed},
+        {"detail triangles without the polygons' outlines", EraseOutlines, NavMeshLoadStatus::Malformed},
         {"polygons pointing past the tile's vertices",
          [](std::vector<uint8_t>& b) { PutInt(b, TILE_VERT_COUNT_AT, 0); }, NavMeshLoadStatus::Malformed},
     };

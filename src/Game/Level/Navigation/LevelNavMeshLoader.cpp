@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game/Level/Navigation/LevelNavMeshSource.h"
+#include "engine/assets/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBaker.h"
@@ -34,10 +35,16 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path) 
 }  // namespace
 
 std::filesystem::path LevelNavMeshLoader::DefaultBakedRoot() {
+    // An installed game keeps its baked meshes beside its content.
+    std::error_code error;
+    const std::filesystem::path installed = engine::assets::ContentDirectory::Find().parent_path() / "navmeshes";
+    if (std::filesystem::is_directory(installed, error)) {
+        return installed;
+    }
 #ifdef GRVN_NAVMESH_DIR
     return GRVN_NAVMESH_DIR;
 #else
-    return "navmeshes";
+    return installed;
 #endif
 }
 

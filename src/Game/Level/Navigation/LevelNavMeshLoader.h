@@ -20,7 +20,8 @@ namespace GRVN::Game::Level::Navigation {
 // folder.
 class LevelNavMeshLoader {
 public:
-    // The folder the build bakes the levels' meshes into.
+    // "navmeshes" beside the content folder of an installed game, else the folder the build
+    // bakes the levels' meshes into.
     static std::filesystem::path DefaultBakedRoot();
 
     explicit LevelNavMeshLoader(std::shared_ptr<engine::navigation::NavigationSystem> navigation,
