@@ -5,6 +5,8 @@
 #include "Auto-generated/Scenes.h"
 #include "Game/Characters/Attacks/Projectiles/ProjectileLooks.h"
 #include "Game/Characters/Health/HealVFXTemplate.h"
+#include "Game/Characters/Money/MoneyTemplates.h"
+#include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/UI/Modals/Popups/Settings/SettingsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Tutorial/TutorialPopupTemplate.h"
 #include "Init/InitScene.h"
@@ -41,6 +43,8 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::UI::Modals::Popups::Tutorial::TutorialPopupTemplate::Register(application.Templates());
     Game::UI::Modals::Popups::Settings::SettingsPopupTemplate::Register(application.Templates());
     Game::Characters::Health::HealVFXTemplate::Register(application.Templates(), catalog);
+    Game::Characters::Money::MoneyTemplates::Register(application.Templates());
+    Game::Characters::UI::CharacterCanvasTemplate::Register(application.Templates());
     Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(application.Templates(), catalog);
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         application.Scenes().RegisterScene(std::string(scene), BuilderOf(scene));

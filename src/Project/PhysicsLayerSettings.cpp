@@ -21,6 +21,12 @@ constexpr std::pair<int32_t, int32_t> SEPARATED_LAYERS[] = {
     {Layers::CHARACTER_BULLET_BODY, Layers::CHARACTER_RAGDOLL_BODY},
     {Layers::CHARACTER_BULLET_BODY, Layers::CHARACTER_BULLET_BODY},
     {Layers::CHARACTER, Layers::CHARACTER_RAGDOLL_BODY},
+    // Thrown money bounces off the ground and the city, never off characters or bullets.
+    {Layers::MONEY_EXPLOSION, Layers::CHARACTER},
+    {Layers::MONEY_EXPLOSION, Layers::CHARACTER_BULLET_BODY},
+    {Layers::MONEY_EXPLOSION, Layers::CHARACTER_RAGDOLL_BODY},
+    {Layers::MONEY_EXPLOSION, Layers::BULLET},
+    {Layers::MONEY, Layers::BULLET},
 };
 
 }  // namespace

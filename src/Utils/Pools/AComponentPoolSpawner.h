@@ -22,7 +22,7 @@ namespace GRVN::Utils::Pools {
 // placed at its spawn position before it is activated. Its objects are built and injected
 // through the DI container that injected the spawner.
 class AComponentPoolSpawner : public engine::di::Injectable<AComponentPoolSpawner, engine::Behaviour>,
-                              public IAComponentPoolSpawner,
+                              public virtual IAComponentPoolSpawner,
                               public engine::di::IInitializable,
                               public engine::di::IDisposable {
 public:
