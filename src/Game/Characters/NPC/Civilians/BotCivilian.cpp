@@ -25,8 +25,7 @@ namespace GRVN::Game::Characters::NPC::Civilians {
 using QModules::EventsManager::IEventBus;
 
 void BotCivilian::Construct(std::shared_ptr<Services::Configs::Config> config, engine::Ref<Level::IGameLevel> gameLevel,
-                            std::shared_ptr<IEventBus> eventBus,
-                            std::shared_ptr<Money::IMoneyPoolSpawner> moneyPoolSpawner,
+                            std::shared_ptr<IEventBus> eventBus, engine::Ref<Money::IMoneyPoolSpawner> moneyPoolSpawner,
                             std::shared_ptr<Scene::ICamerasProvider> camerasProvider) {
     m_eventBus = std::move(eventBus);
     m_gameLevel = std::move(gameLevel);
@@ -38,7 +37,7 @@ void BotCivilian::Construct(std::shared_ptr<Services::Configs::Config> config, e
     m_shotPanicDistance = settings.civiliansShotPanicDistance;
 
     if (engine::Ref<Money::SpawnsMoneyOnDeath> drop = object.GetComponent<Money::SpawnsMoneyOnDeath>()) {
-        drop->Init(std::move(moneyPoolSpawner), m_characterHealth, std::move(camerasProvider),
+        drop->Init(moneyPoolSpawner.Weak().lock(), m_characterHealth, std::move(camerasProvider),
                    [self = GetRefAs<BotCivilian>()] { return self ? self->m_moneyAmountToSpawnOnDeath : 0; });
     }
     if (m_walkingAround) {

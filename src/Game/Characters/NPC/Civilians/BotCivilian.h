@@ -54,7 +54,7 @@ class BotCivilian : public engine::di::Injectable<BotCivilian, Controls::Counted
 public:
     void Construct(std::shared_ptr<Services::Configs::Config> config, engine::Ref<Level::IGameLevel> gameLevel,
                    std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,
-                   std::shared_ptr<Money::IMoneyPoolSpawner> moneyPoolSpawner,
+                   engine::Ref<Money::IMoneyPoolSpawner> moneyPoolSpawner,
                    std::shared_ptr<Scene::ICamerasProvider> camerasProvider);
 
     Data::CharacterType CharacterType() const override { return Data::CharacterType::Civilian; }

@@ -52,7 +52,7 @@ void BotPolice::Construct(engine::Ref<Level::IGameLevel> gameLevel, std::shared_
                           std::shared_ptr<Attacks::Projectiles::IProjectilesViewLoader> projectilesViewLoader,
                           std::shared_ptr<Scene::ICamerasProvider> camerasProvider,
                           std::shared_ptr<Services::Police::IPoliceConfigService> policeConfigService,
-                          std::shared_ptr<Money::IMoneyPoolSpawner> moneyPoolSpawner) {
+                          engine::Ref<Money::IMoneyPoolSpawner> moneyPoolSpawner) {
     m_gameLevel = std::move(gameLevel);
     m_eventBus = std::move(eventBus);
     m_gameSceneProviders = std::move(gameSceneProviders);
@@ -118,7 +118,7 @@ bool BotPolice::Setup(int32_t level) {
         m_characterHealth->Setup(static_cast<float>(row->health));
     }
     if (engine::Ref<Money::SpawnsMoneyOnDeath> drop = object.GetComponent<Money::SpawnsMoneyOnDeath>()) {
-        drop->Init(m_moneyPoolSpawner, m_characterHealth, m_camerasProvider,
+        drop->Init(m_moneyPoolSpawner.Weak().lock(), m_characterHealth, m_camerasProvider,
                    [self = GetRefAs<BotPolice>()] { return self ? self->m_moneyAmountToSpawnOnDeath : 0; });
     }
     ManageListeners(true);

@@ -74,7 +74,7 @@ public:
                    std::shared_ptr<Attacks::Projectiles::IProjectilesViewLoader> projectilesViewLoader,
                    std::shared_ptr<Scene::ICamerasProvider> camerasProvider,
                    std::shared_ptr<Services::Police::IPoliceConfigService> policeConfigService,
-                   std::shared_ptr<Money::IMoneyPoolSpawner> moneyPoolSpawner);
+                   engine::Ref<Money::IMoneyPoolSpawner> moneyPoolSpawner);
 
     Data::CharacterType CharacterType() const override { return Data::CharacterType::Police; }
 
@@ -122,7 +122,7 @@ private:
     std::shared_ptr<Attacks::Projectiles::IProjectilesViewLoader> m_projectilesViewLoader;
     std::shared_ptr<Scene::ICamerasProvider> m_camerasProvider;
     std::shared_ptr<Services::Police::IPoliceConfigService> m_policeConfigService;
-    std::shared_ptr<Money::IMoneyPoolSpawner> m_moneyPoolSpawner;
+    engine::Ref<Money::IMoneyPoolSpawner> m_moneyPoolSpawner;
     std::shared_ptr<Services::Weapons::WeaponService> m_weaponService;
 
     engine::Ref<Behaviours::WalkingAround> m_walkingAround;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "Game/Characters/Money/SpawnsMoneyOnDeath.h"
 #include "Game/Characters/NPC/Behaviours/WalkingAround.h"
 #include "Game/Characters/NPC/Civilians/BotCivilian.h"
 #include "Game/Characters/NPC/Events/CivilianDiedEvent.h"
@@ -189,6 +190,10 @@ void BotSpawner::Register(engine::GameObject& character, int32_t& counter,
     ++counter;
     m_spawnedBots[id] = engine::Ref<engine::GameObject>(character.GetRef());
     m_loadedAssetReferences[id] = asset;
+    // Its drop is announced under its id.
+    if (engine::Ref<Money::SpawnsMoneyOnDeath> drop = character.GetComponent<Money::SpawnsMoneyOnDeath>()) {
+        drop->SetCharacterId(id);
+    }
 }
 
 void BotSpawner::Release(const SpawnedStreetCharacter& spawned) {
@@ -250,8 +255,9 @@ engine::Task<> BotSpawner::SpawnPolice(std::shared_ptr<BotSpawner> self, int32_t
     }
     if (engine::Ref<Police::BotPolice> police = character->GetComponent<Police::BotPolice>()) {
         // An unarmed police (no row, or no weapon) is not let into the street.
+        // Its template stays held: other police made from it share the reference.
         if (!police->Setup(level)) {
-            self->Release(spawned);
+            DestroyCharacter(*character);
             co_return;
         }
         police->StartWalking(waypoint);
@@ -335,8 +341,9 @@ engine::Task<> BotSpawner::Respawn(std::shared_ptr<BotSpawner> self, RespawnOrde
         }
         co_return;
     }
+    const Services::Levels::Data::LevelInfo level = self->m_levelsConfigService->CurrentLevel();
     const std::vector<Services::Levels::Data::WalkableAreaInfo>& list =
-        BotSpawnRules::PoliceListForLevel(self->m_levelsConfigService->CurrentLevel(), self->m_policeLevel);
+        BotSpawnRules::PoliceListForLevel(level, self->m_policeLevel);
     if (list.empty()) {
         co_return;
     }
@@ -362,7 +369,8 @@ void BotSpawner::OnPoliceLevelChanged(std::shared_ptr<Events::PoliceLevelChanged
             }
         }
     }
-    SpawnPoliceOfList(BotSpawnRules::PoliceListForLevel(m_levelsConfigService->CurrentLevel(), m_policeLevel));
+    const Services::Levels::Data::LevelInfo level = m_levelsConfigService->CurrentLevel();
+    SpawnPoliceOfList(BotSpawnRules::PoliceListForLevel(level, m_policeLevel));
 }
 
 void BotSpawner::RestoreWalkingAnimations() {
