@@ -4,8 +4,11 @@
 
 #include "Auto-generated/Scenes.h"
 #include "Game/Characters/Attacks/Projectiles/ProjectileLooks.h"
+#include "Game/Characters/Attacks/WeaponModelsBuilder.h"
 #include "Game/Characters/Health/HealVFXTemplate.h"
 #include "Game/Characters/Money/MoneyTemplates.h"
+#include "Game/Characters/NPC/Civilians/CivilianTemplate.h"
+#include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/UI/Modals/Popups/Settings/SettingsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Tutorial/TutorialPopupTemplate.h"
@@ -38,7 +41,7 @@ engine::SceneBuilder BuilderOf(std::string_view scene) {
 }  // namespace
 
 void GameBuildList::Register(engine::Application& application, engine::assets::AssetCatalog& catalog,
-                             const engine::assets::Resources&) {
+                             const engine::assets::Resources& resources) {
     ProjectContextTemplate::Register(application.Templates(), catalog);
     Game::UI::Modals::Popups::Tutorial::TutorialPopupTemplate::Register(application.Templates());
     Game::UI::Modals::Popups::Settings::SettingsPopupTemplate::Register(application.Templates());
@@ -46,6 +49,9 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::Characters::Money::MoneyTemplates::Register(application.Templates());
     Game::Characters::UI::CharacterCanvasTemplate::Register(application.Templates());
     Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(application.Templates(), catalog);
+    Game::Characters::NPC::Police::PoliceTemplate::Register(
+        application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
+    Game::Characters::NPC::Civilians::CivilianTemplate::Register(application.Templates(), catalog);
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         application.Scenes().RegisterScene(std::string(scene), BuilderOf(scene));
     }
