@@ -4,9 +4,12 @@
 
 #include "Auto-generated/Scenes.h"
 #include "Game/Characters/Attacks/Projectiles/ProjectileLooks.h"
+#include "Game/Characters/Attacks/WeaponModelsBuilder.h"
 #include "Game/Characters/Health/HealVFXTemplate.h"
 #include "Game/Characters/Main/LocalPlayerTemplate.h"
 #include "Game/Characters/Money/MoneyTemplates.h"
+#include "Game/Characters/NPC/Civilians/CivilianTemplate.h"
+#include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/UI/Modals/Popups/LegalTerms/LegalTermsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Settings/SettingsPopupTemplate.h"
@@ -55,6 +58,9 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::Characters::Money::MoneyTemplates::Register(application.Templates());
     Game::Characters::UI::CharacterCanvasTemplate::Register(application.Templates());
     Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(application.Templates(), catalog);
+    Game::Characters::NPC::Police::PoliceTemplate::Register(
+        application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
+    Game::Characters::NPC::Civilians::CivilianTemplate::Register(application.Templates(), catalog);
     Game::Characters::Main::LocalPlayerTemplate::Register(application.Templates(), resources);
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());
     for (std::string_view scene : k::Scenes::BUILD_LIST) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "Game/Characters/NPC/Spawner/SpawnedStreetCharacter.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/async/Task.h"
+#include "engine/core/TransformRef.h"
+
+namespace engine::di {
+class Container;
+}
+namespace GRVN::Services::Assets {
+class IAssetReferenceService;
+}
+
+namespace GRVN::Game::Characters::NPC::Templates {
+
+// Loads a street character's template by its asset reference and makes it through the
+// container at `position`, unrotated, under `parent` (the scene's root when that is gone). A
+// reference that loads nothing, or a container that is gone, is logged and yields no character.
+class StreetCharacterInstantiator {
+public:
+    static engine::Task<Spawner::SpawnedStreetCharacter> Instantiate(
+        std::weak_ptr<engine::di::Container> container,
+        std::shared_ptr<Services::Assets::IAssetReferenceService> assets, engine::assets::AssetReference assetReference,
+        glm::vec3 position, engine::TransformRef parent);
+};
+
+}  // namespace GRVN::Game::Characters::NPC::Templates
