@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Game/Characters/Main/Events/MainCharacterDiedEvent.h"
-#include "Game/GameModes/ChasingMoney/Events/PlayerLevelUpEvent.h"
 #include "Game/Scene/Events/GameMatchReadyEvent.h"
 #include "Services/Analytics/DeferredSettingsStore.h"
 #include "Services/Analytics/Events/CarHitEvent.h"
@@ -15,6 +14,7 @@
 #include "Services/Analytics/Events/LobbyLoadedEvent.h"
 #include "Services/Analytics/Events/TutorialScreenShown.h"
 #include "Services/Analytics/Events/WeaponSwitchedEvent.h"
+#include "Services/GameModes/Common/Events/PlayerLevelUpEvent.h"
 #include "engine/core/Time.h"
 
 namespace GRVN::Services::Analytics {
@@ -62,8 +62,8 @@ void AnalyticsTracker::ManageListeners(bool add) {
     }
     m_listenersAdded = add;
     using Game::Characters::Main::Events::MainCharacterDiedEvent;
-    using Game::GameModes::ChasingMoney::Events::PlayerLevelUpEvent;
     using Game::Scene::Events::GameMatchReadyEvent;
+    using Services::GameModes::Common::Events::PlayerLevelUpEvent;
     const auto lobby = IEventBus::Callback<Events::LobbyLoadedEvent>::From(this, &AnalyticsTracker::OnLobbyLoadedEvent);
     const auto tutorial =
         IEventBus::Callback<Events::TutorialScreenShown>::From(this, &AnalyticsTracker::OnTutorialScreenShown);
@@ -141,7 +141,7 @@ void AnalyticsTracker::OnGameMatchCompletedEvent(std::shared_ptr<Events::GameMat
 }
 
 void AnalyticsTracker::OnPlayerLevelUpEvent(
-    std::shared_ptr<Game::GameModes::ChasingMoney::Events::PlayerLevelUpEvent> event) {
+    std::shared_ptr<Services::GameModes::Common::Events::PlayerLevelUpEvent> event) {
     m_gameData.level = event->level;
 }
 

@@ -21,11 +21,11 @@ class Time;
 namespace GRVN::Game::Characters::Main::Events {
 struct MainCharacterDiedEvent;
 }
-namespace GRVN::Game::GameModes::ChasingMoney::Events {
-class PlayerLevelUpEvent;
-}
 namespace GRVN::Game::Scene::Events {
 struct GameMatchReadyEvent;
+}
+namespace GRVN::Services::GameModes::Common::Events {
+class PlayerLevelUpEvent;
 }
 namespace GRVN::Services::Analytics::Events {
 class CarHitEvent;
@@ -90,7 +90,7 @@ public:
     void OnGameMatchStartedLoadingEvent(std::shared_ptr<Events::GameMatchStartedLoadingEvent> event);
     void OnGameMatchReadyEvent(const Game::Scene::Events::GameMatchReadyEvent& event);
     void OnGameMatchCompletedEvent(std::shared_ptr<Events::GameMatchCompletedEvent> event);
-    void OnPlayerLevelUpEvent(std::shared_ptr<Game::GameModes::ChasingMoney::Events::PlayerLevelUpEvent> event);
+    void OnPlayerLevelUpEvent(std::shared_ptr<Services::GameModes::Common::Events::PlayerLevelUpEvent> event);
     void OnMainCharacterDiedEvent(const Game::Characters::Main::Events::MainCharacterDiedEvent& event);
     void OnCarHitEvent(std::shared_ptr<Events::CarHitEvent> event);
     void OnHpKitUsedEvent(std::shared_ptr<Events::HpKitUsedEvent> event);

@@ -5,7 +5,7 @@
 
 #include "Game/Characters/Controls/ICharacterTypeProvider.h"
 #include "Game/Characters/Health/ICharacterHealth.h"
-#include "Game/Characters/Spawner/IBotsProviderService.h"
+#include "Game/Characters/NPC/Spawner/IBotsProviderService.h"
 #include "Game/Scene/IPlayersProviderService.h"
 #include "Services/GameModes/Common/ICarrierBotSpawner.h"
 #include "Services/GameModes/Common/ITeamGameModePlayersService.h"
@@ -47,7 +47,7 @@ bool Includes(const TargetFilterOptions& filter, Data::CharacterType type) {
 
 TargetsProvider::TargetsProvider(
     std::shared_ptr<Scene::IPlayersProviderService> playersProviderService,
-    std::shared_ptr<Spawner::IBotsProviderService> botsProviderService,
+    std::shared_ptr<NPC::Spawner::IBotsProviderService> botsProviderService,
     std::shared_ptr<Services::GameModes::Common::ICarrierBotSpawner> carrierBotSpawner,
     std::shared_ptr<Services::GameModes::Common::ITeamGameModePlayersService> teamPlayersService)
     : m_playersProviderService(std::move(playersProviderService)),
@@ -78,7 +78,7 @@ engine::Ref<engine::GameObject> TargetsProvider::GetClosestTarget(const glm::vec
     const bool police = Includes(filter, Data::CharacterType::Police);
     const bool civilians = Includes(filter, Data::CharacterType::Civilian);
     if ((police || civilians) && m_botsProviderService) {
-        for (const engine::Ref<engine::GameObject>& bot : m_botsProviderService->SpawnedBots()) {
+        for (const auto& [id, bot] : m_botsProviderService->SpawnedBots()) {
             const engine::GameObject* object = bot.Get();
             if (!object) {
                 continue;

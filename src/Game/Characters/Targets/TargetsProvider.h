@@ -9,7 +9,7 @@
 namespace GRVN::Game::Scene {
 class IPlayersProviderService;
 }
-namespace GRVN::Game::Characters::Spawner {
+namespace GRVN::Game::Characters::NPC::Spawner {
 class IBotsProviderService;
 }
 namespace GRVN::Services::GameModes::Common {
@@ -27,12 +27,12 @@ namespace GRVN::Game::Characters::Targets {
 class TargetsProvider : public ITargetsProvider {
 public:
     using Inject =
-        engine::di::Dependencies<Scene::IPlayersProviderService, Spawner::IBotsProviderService,
+        engine::di::Dependencies<Scene::IPlayersProviderService, NPC::Spawner::IBotsProviderService,
                                  Services::GameModes::Common::ICarrierBotSpawner,
                                  engine::di::Optional<Services::GameModes::Common::ITeamGameModePlayersService>>;
 
     TargetsProvider(std::shared_ptr<Scene::IPlayersProviderService> playersProviderService,
-                    std::shared_ptr<Spawner::IBotsProviderService> botsProviderService,
+                    std::shared_ptr<NPC::Spawner::IBotsProviderService> botsProviderService,
                     std::shared_ptr<Services::GameModes::Common::ICarrierBotSpawner> carrierBotSpawner,
                     std::shared_ptr<Services::GameModes::Common::ITeamGameModePlayersService> teamPlayersService);
 
@@ -41,7 +41,7 @@ public:
 
 private:
     std::shared_ptr<Scene::IPlayersProviderService> m_playersProviderService;
-    std::shared_ptr<Spawner::IBotsProviderService> m_botsProviderService;
+    std::shared_ptr<NPC::Spawner::IBotsProviderService> m_botsProviderService;
     std::shared_ptr<Services::GameModes::Common::ICarrierBotSpawner> m_carrierBotSpawner;
     std::shared_ptr<Services::GameModes::Common::ITeamGameModePlayersService> m_teamPlayersService;
 };

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Game/Characters/Main/Events/MainCharacterDiedEvent.h"
-#include "Game/GameModes/ChasingMoney/Events/PlayerLevelUpEvent.h"
 #include "Game/Scene/Events/GameMatchReadyEvent.h"
 #include "QModules/EventsManager/EventBus.h"
 #include "Services/Analytics/AnalyticsTracker.h"
@@ -18,6 +17,7 @@
 #include "Services/Analytics/Events/LobbyLoadedEvent.h"
 #include "Services/Analytics/Events/TutorialScreenShown.h"
 #include "Services/Analytics/Events/WeaponSwitchedEvent.h"
+#include "Services/GameModes/Common/Events/PlayerLevelUpEvent.h"
 #include "engine/storage/MemorySettingsStore.h"
 #include "engine/testing/World.h"
 
@@ -190,7 +190,7 @@ TEST_F(AnalyticsTrackerTest, AMatchFromThePlayButtonToItsEnd) {
     Send<Events::HpKitUsedEvent>();
     Send<Events::CarHitEvent>();
     Send<Events::WeaponSwitchedEvent>();
-    Send<Game::GameModes::ChasingMoney::Events::PlayerLevelUpEvent>(3, false);
+    Send<Services::GameModes::Common::Events::PlayerLevelUpEvent>(3, false);
     Game::Characters::Main::Events::MainCharacterDiedEvent died;
     died.characterId = "0";
     died.shooterInformation = Killer(CharacterType::Player);

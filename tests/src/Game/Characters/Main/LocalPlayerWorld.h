@@ -14,7 +14,7 @@
 #include "Game/Characters/Main/LocalPlayerTemplate.h"
 #include "Game/Characters/Money/MoneyPoolSpawner.h"
 #include "Game/Characters/Money/MoneyTemplates.h"
-#include "Game/Characters/Spawner/IBotsProviderService.h"
+#include "Game/Characters/NPC/Spawner/IBotsProviderService.h"
 #include "Game/Characters/Targets/TargetsProvider.h"
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/Crates/ICrateSpawner.h"
@@ -57,10 +57,12 @@ public:
     const Players& SpawnedPlayers() const override { return players; }
     Players players;
 };
-class ListedBots final : public Game::Characters::Spawner::IBotsProviderService {
+class ListedBots final : public Game::Characters::NPC::Spawner::IBotsProviderService {
 public:
-    const std::vector<engine::Ref<engine::GameObject>>& SpawnedBots() const override { return bots; }
-    std::vector<engine::Ref<engine::GameObject>> bots;
+    const SpawnedBotsMap& SpawnedBots() const override { return bots; }
+    // Registered under its place in the list, as the spawner registers bots under their ids.
+    void Add(engine::Ref<engine::GameObject> bot) { bots.emplace(std::to_string(bots.size()), std::move(bot)); }
+    SpawnedBotsMap bots;
 };
 class ListedCarriers final : public Services::GameModes::Common::ICarrierBotSpawner {
 public:

@@ -63,9 +63,9 @@ TEST_F(TargetsProviderTest, ClosestTargetCases) {
     players->players.emplace("0", Character("Me", 0.5f, CharacterType::Player));
     players->players.emplace("7", Character("Mate", 3.0f, CharacterType::Player));
     teams->teams = {{"0", 0}, {"7", 0}};
-    bots->bots.push_back(Character("Police", 2.0f, CharacterType::Police));
-    bots->bots.push_back(Character("Civilian", 3.0f, CharacterType::Civilian));
-    bots->bots.push_back(Character("DeadPolice", 1.0f, CharacterType::Police, true));
+    bots->Add(Character("Police", 2.0f, CharacterType::Police));
+    bots->Add(Character("Civilian", 3.0f, CharacterType::Civilian));
+    bots->Add(Character("DeadPolice", 1.0f, CharacterType::Police, true));
     carriers->carriers.emplace("c", Character("Carrier", 4.0f, CharacterType::BriefcaseCarrier));
     carriers->guards.emplace("g", Character("Guard", 5.0f, CharacterType::Guard));
 
@@ -105,8 +105,8 @@ TEST_F(TargetsProviderTest, ClosestTargetCases) {
 
 TEST_F(TargetsProviderTest, ADestroyedRegisteredObjectIsSkipped) {
     engine::Ref<engine::GameObject> gone = Character("Gone", 1.0f, CharacterType::Civilian);
-    bots->bots.push_back(gone);
-    bots->bots.push_back(Character("Next", 2.0f, CharacterType::Civilian));
+    bots->Add(gone);
+    bots->Add(Character("Next", 2.0f, CharacterType::Civilian));
     world.App().Scenes().Destroy(*gone);
     world.StepFrames(1);
     EXPECT_EQ(Closest({}), "Next");
