@@ -5,7 +5,9 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "Game/Characters/Attacks/Projectiles/IRangedProjectile.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtils.h"
 #include "engine/math/Ray.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr float MIN_DIRECTION_LENGTH = 1e-5f;
 constexpr float SAME_ROTATION_DOT = 0.999999f;
+constexpr float SAME_DIRECTION_SQUARED = 1e-10f;
 
 std::array<engine::physics::RaycastHit, BotsBehaviour::SHARED_HITS>& SharedHits() {
     static std::array<engine::physics::RaycastHit, BotsBehaviour::SHARED_HITS> hits;
@@ -106,6 +109,91 @@ std::optional<glm::vec3> BotsBehaviour::GetNavigationDestination(const glm::vec3
         return targetPosition;
     }
     return std::nullopt;
+}
+
+std::optional<BotsBehaviour::Grenades> BotsBehaviour::CheckGrenades(const glm::vec3& botPosition, Grenades& grenades,
+                                                                    float explosionRadiusMultiplier) {
+    std::optional<Grenades> reachable;
+    std::erase_if(grenades, [&](const engine::Ref<Attacks::Projectiles::IRangedProjectile>& grenade) {
+        const Attacks::Projectiles::IRangedProjectile* projectile = grenade.Get();
+        if (projectile == nullptr || !projectile->Alive()) {
+            return true;
+        }
+        if (glm::distance(projectile->Position(), botPosition) <=
+            projectile->WeaponInfo().ExplosionRadius * explosionRadiusMultiplier) {
+            if (!reachable) {
+                reachable.emplace();
+            }
+            reachable->push_back(grenade);
+        }
+        return false;
+    });
+    return reachable;
+}
+
+std::pair<bool, glm::vec3> BotsBehaviour::GetEscapeDirection(engine::physics::PhysicsWorld& physics,
+                                                             engine::Random& random, const engine::Transform& bot,
+                                                             const glm::vec3& shootingVector,
+                                                             uint32_t escapeLayerMask) {
+    const glm::vec3 sideA = engine::math::YawRotation(90.0f) * shootingVector;
+    const glm::vec3 sideB = engine::math::YawRotation(-90.0f) * shootingVector;
+    const std::optional<glm::vec3> hitA =
+        GetHitPointOnDirection(physics, bot, sideA, DISTANCE_TO_CHECK_ESCAPE_DIRECTIONS, escapeLayerMask);
+    const std::optional<glm::vec3> hitB =
+        GetHitPointOnDirection(physics, bot, sideB, DISTANCE_TO_CHECK_ESCAPE_DIRECTIONS, escapeLayerMask);
+    glm::vec3 chosen = sideA;
+    if (hitA && !hitB) {
+        chosen = sideB;
+    } else if (hitA && hitB) {
+        const glm::vec3 position = bot.Position();
+        chosen = glm::distance(*hitB, position) > glm::distance(*hitA, position) ? sideB : sideA;
+    } else if (!hitA && !hitB) {
+        chosen = random.Range(0, 2) == 0 ? sideA : sideB;
+    }
+    const glm::vec3 difference = chosen - sideB;
+    return {glm::dot(difference, difference) < SAME_DIRECTION_SQUARED, chosen};
+}
+
+glm::vec3 BotsBehaviour::GetEscapeDirection(const glm::vec3& botPosition, const Grenades& grenades) {
+    if (grenades.empty()) {
+        return glm::vec3(0.0f);
+    }
+    glm::vec3 away(0.0f);
+    for (const engine::Ref<Attacks::Projectiles::IRangedProjectile>& grenade : grenades) {
+        if (const Attacks::Projectiles::IRangedProjectile* projectile = grenade.Get()) {
+            away += botPosition - projectile->Position();
+        }
+    }
+    return DirectionOrZero(glm::vec3(0.0f), away / static_cast<float>(grenades.size()));
+}
+
+std::optional<glm::vec3> BotsBehaviour::GetHitPointOnDirection(engine::physics::PhysicsWorld& physics,
+                                                               const engine::Transform& bot, const glm::vec3& direction,
+                                                               float distance, uint32_t escapeLayerMask) {
+    std::array<engine::physics::RaycastHit, SHARED_HITS>& hits = SharedHits();
+    const glm::vec3 from = bot.Position();
+    engine::physics::QueryFilter filter;
+    filter.layerMask = escapeLayerMask;
+    const std::size_t count = physics.RaycastAll(
+        engine::math::Ray(from + glm::vec3(0.0f, EYE_HEIGHT, 0.0f), DirectionOrZero(glm::vec3(0.0f), direction)),
+        distance, hits, filter);
+    std::optional<std::size_t> nearest;
+    float nearestDistance = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const engine::physics::Collider* collider = hits[i].collider.Get();
+        if (collider == nullptr || IsHitOn(hits[i], bot)) {
+            continue;
+        }
+        const float colliderDistance = glm::distance(collider->GetGameObject().GetTransform().Position(), from);
+        if (!nearest || colliderDistance < nearestDistance) {
+            nearest = i;
+            nearestDistance = colliderDistance;
+        }
+    }
+    if (!nearest) {
+        return std::nullopt;
+    }
+    return hits[*nearest].point;
 }
 
 }  // namespace GRVN::Game::Characters::NPC::Behaviours

@@ -18,6 +18,8 @@
 #include "Game/Characters/NPC/Events/PoliceDiedEvent.h"
 #include "Game/Characters/NPC/Events/PolicePursueEndEvent.h"
 #include "Game/Characters/NPC/Events/PolicePursueEvent.h"
+#include "Game/Characters/NPC/Police/PoliceAggressionRadius.h"
+#include "Game/Characters/UI/CharacterCanvas.h"
 #include "Game/Level/IGameLevel.h"
 #include "Game/Level/Paths/WalkingWaypoint.h"
 #include "Game/Scene/ICamerasProvider.h"
@@ -64,6 +66,8 @@ void BotPolice::Construct(engine::Ref<Level::IGameLevel> gameLevel, std::shared_
     m_moneyPoolSpawner = std::move(moneyPoolSpawner);
     m_walkingAround = GetGameObject().GetComponent<Behaviours::WalkingAround>();
     m_pursueCrime = GetGameObject().GetComponent<Behaviours::PursueCrime>();
+    m_characterCanvas = GetGameObject().GetComponentInChildren<UI::CharacterCanvas>(true);
+    m_aggressionRadiusVisual = GetGameObject().GetComponent<PoliceAggressionRadius>();
 }
 
 bool BotPolice::Setup(int32_t level) {
@@ -117,6 +121,13 @@ bool BotPolice::Setup(int32_t level) {
     if (m_characterHealth) {
         m_characterHealth->Setup(static_cast<float>(row->health));
     }
+    if (UI::CharacterCanvas* canvas = m_characterCanvas.Get()) {
+        canvas->Init(true, m_camerasProvider ? m_camerasProvider->MainCamera() : nullptr, nullptr, nullptr);
+        canvas->SetDangerMark(false);
+    }
+    if (PoliceAggressionRadius* marker = m_aggressionRadiusVisual.Get()) {
+        marker->Init(m_gameSceneProviders, m_pursueCrime, m_aggressionRadius);
+    }
     if (engine::Ref<Money::SpawnsMoneyOnDeath> drop = object.GetComponent<Money::SpawnsMoneyOnDeath>()) {
         drop->Init(m_moneyPoolSpawner.Weak().lock(), m_characterHealth, m_camerasProvider,
                    [self = GetRefAs<BotPolice>()] { return self ? self->m_moneyAmountToSpawnOnDeath : 0; });
@@ -136,6 +147,9 @@ void BotPolice::UpdateAggressionLevel(int32_t level) {
     }
     m_aggressionRadius = row->aggressionRadius;
     m_shotDetectionDistance = row->shotDetectionDistance;
+    if (PoliceAggressionRadius* marker = m_aggressionRadiusVisual.Get()) {
+        marker->SetRadius(m_aggressionRadius);
+    }
 }
 
 bool BotPolice::IsPursuing() const {
@@ -207,6 +221,9 @@ void BotPolice::Update() {
         return;
     }
     SeekTarget();
+    if (PoliceAggressionRadius* marker = m_aggressionRadiusVisual.Get()) {
+        marker->UpdateVisibility();
+    }
 }
 
 void BotPolice::SeekTarget() {
@@ -236,6 +253,12 @@ void BotPolice::StartPursuing(engine::TransformRef target) {
         m_pursueCrime->StartPursuing(
             target, weapon ? weapon->Info().WeaponType : Services::Weapons::Data::WeaponType::NoWeapon);
     }
+    if (m_gameSceneProviders && target && target == m_gameSceneProviders->MainCharacterTransform()) {
+        SetDangerMark(true);
+    }
+    if (PoliceAggressionRadius* marker = m_aggressionRadiusVisual.Get()) {
+        marker->Show(false);
+    }
     if (m_eventBus) {
         Events::PolicePursueEvent pursue;
         pursue.police = engine::TransformRef(&GetTransform());
@@ -244,7 +267,14 @@ void BotPolice::StartPursuing(engine::TransformRef target) {
     }
 }
 
+void BotPolice::SetDangerMark(bool show) {
+    if (UI::CharacterCanvas* canvas = m_characterCanvas.Get()) {
+        canvas->SetDangerMark(show);
+    }
+}
+
 void BotPolice::ReportPursueEnd(const engine::TransformRef& target) {
+    SetDangerMark(false);
     if (m_eventBus) {
         Events::PolicePursueEndEvent end;
         end.police = engine::TransformRef(&GetTransform());
@@ -274,6 +304,7 @@ void BotPolice::OnPursueTargetGone(engine::TransformRef target) {
 }
 
 void BotPolice::OnDied(bool, const Data::ShooterInformation& shooterInformation) {
+    SetDangerMark(false);
     if (m_eventBus) {
         Events::PoliceDiedEvent died;
         died.policeId = GetGameObject().Name();

@@ -47,6 +47,9 @@ class ISceneObjectPoolFactory;
 namespace QModules::EventsManager {
 class IEventBus;
 }
+namespace GRVN::Game::Characters::UI {
+class CharacterCanvas;
+}
 namespace GRVN::Game::Characters::NPC::Behaviours {
 class WalkingAround;
 class PursueCrime;
@@ -54,13 +57,18 @@ class PursueCrime;
 
 namespace GRVN::Game::Characters::NPC::Police {
 
+class PoliceAggressionRadius;
+
 // A street police's controls. It walks its path; it pursues and shoots a player whose shot it
 // hears within its shot-detection distance and, from police level 2, seeks the local player
 // inside its aggression radius on its staggered turns. It walks again from its path's nearest
 // waypoint when the target is gone, and sends PoliceDiedEvent when it dies. Its numbers come
 // from the police row of its level (Setup); without a row it stays unarmed and deaf. Its
 // WalkingAround, PursueCrime, health, animation, ranged attack and weapon chooser are on its
-// root; a SpawnsMoneyOnDeath there, if any, drops its money.
+// root; a SpawnsMoneyOnDeath there, if any, drops its money. A character canvas below the root,
+// if any, shows the danger mark while the police pursues the local player; a
+// PoliceAggressionRadius on the root, if any, shows its radius to the approaching local player
+// from the seeking level on.
 class BotPolice : public engine::di::Injectable<BotPolice, Controls::CountedCharacterControls<BotPolice>> {
 public:
     // The level from which police seek players by themselves.
@@ -97,6 +105,8 @@ public:
     float ShotDetectionDistance() const { return m_shotDetectionDistance; }
     const engine::Ref<Behaviours::WalkingAround>& WalkingAround() const { return m_walkingAround; }
     const engine::Ref<Behaviours::PursueCrime>& PursueCrime() const { return m_pursueCrime; }
+    const engine::Ref<UI::CharacterCanvas>& CharacterCanvas() const { return m_characterCanvas; }
+    const engine::Ref<PoliceAggressionRadius>& AggressionRadiusVisual() const { return m_aggressionRadiusVisual; }
 
 protected:
     void Update() override;
@@ -113,6 +123,7 @@ private:
     void OnPursueTargetGone(engine::TransformRef target);
     void OnDied(bool autoDestroyWhenDead, const Data::ShooterInformation& shooterInformation);
     void SeekTarget();
+    void SetDangerMark(bool show);
 
     engine::Ref<Level::IGameLevel> m_gameLevel;
     std::shared_ptr<QModules::EventsManager::IEventBus> m_eventBus;
@@ -127,6 +138,8 @@ private:
 
     engine::Ref<Behaviours::WalkingAround> m_walkingAround;
     engine::Ref<Behaviours::PursueCrime> m_pursueCrime;
+    engine::Ref<UI::CharacterCanvas> m_characterCanvas;
+    engine::Ref<PoliceAggressionRadius> m_aggressionRadiusVisual;
     engine::Ref<Health::ICharacterHealth> m_characterHealth;
     float m_shotDetectionDistance = 0.0f;
     float m_aggressionRadius = 0.0f;

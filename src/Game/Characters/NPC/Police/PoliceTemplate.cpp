@@ -2,6 +2,7 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <utility>
 
@@ -12,7 +13,10 @@
 #include "Game/Characters/Money/SpawnsMoneyOnDeath.h"
 #include "Game/Characters/NPC/Behaviours/PursueCrime.h"
 #include "Game/Characters/NPC/Police/BotPolice.h"
+#include "Game/Characters/NPC/Police/PoliceAggressionRadius.h"
 #include "Game/Characters/NPC/Templates/StreetCharacterBody.h"
+#include "Game/Characters/UI/CharacterCanvas.h"
+#include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/Level/IGameLevel.h"
 #include "Game/Scene/ICamerasProvider.h"
 #include "Game/Scene/IGameSceneProviders.h"
@@ -28,6 +32,7 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 
 namespace GRVN::Game::Characters::NPC::Police {
 namespace {
@@ -45,6 +50,18 @@ constexpr std::array<NamedSkin, 4> SKINS{{{PoliceSkinType::Male, "Male"},
 // The highest police level the default table lists; higher levels send what it sends.
 constexpr int32_t TOP_LISTED_LEVEL = 5;
 
+// A flat unit square on the ground under the police, hidden until the local player comes near.
+void AddAggressionRadius(engine::GameObject& root) {
+    engine::Ref<engine::GameObject> circle =
+        root.GetScene().CreateGameObject(PoliceTemplate::AGGRESSION_RADIUS_NAME, &root.GetTransform());
+    circle->GetTransform().SetLocalPosition(glm::vec3(0.0f, PoliceTemplate::AGGRESSION_RADIUS_HEIGHT, 0.0f));
+    circle->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    engine::Ref<engine::render::Renderer> renderer = circle->AddComponent<engine::render::Renderer>();
+    renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f), glm::vec3(1.0f, 1.0f, 0.0f)));
+    circle->SetActive(false);
+    root.AddComponent<PoliceAggressionRadius>()->SetCircle(renderer);
+}
+
 void Build(engine::GameObject& root, const std::vector<std::string>& weaponIds) {
     root.SetName(PoliceTemplate::OBJECT_NAME);
     const Characters::Templates::CharacterBodyParts parts = Templates::StreetCharacterBody::Build(root);
@@ -54,6 +71,8 @@ void Build(engine::GameObject& root, const std::vector<std::string>& weaponIds) 
     hand->GetTransform().SetLocalPosition(glm::vec3(0.0f, PoliceTemplate::HAND_HEIGHT, 0.4f));
     Attacks::WeaponModelsBuilder::AddWeaponModels(root, hand->GetTransform(), weaponIds, glm::vec3(0.0f, 0.0f, 0.3f));
     root.AddComponent<Money::SpawnsMoneyOnDeath>();
+    UI::CharacterCanvasTemplate::Build(root);
+    AddAggressionRadius(root);
     root.AddComponent<BotPolice>();
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Game/Characters/Animations/CharacterAnimation.h"
@@ -51,6 +52,49 @@
 #include "src/Support/FixedCamerasProvider.h"
 
 namespace GRVN::Tests {
+
+// The configuration's police rows, or the rows a test put in their place.
+class EditablePoliceConfig : public Services::Police::IPoliceConfigService {
+public:
+    explicit EditablePoliceConfig(std::shared_ptr<Services::Police::IPoliceConfigService> configured)
+        : m_configured(std::move(configured)) {}
+
+    const PoliceTab& GetPolice() const override { return rows ? *rows : m_configured->GetPolice(); }
+    std::optional<PoliceRow> GetPoliceById(std::string_view id) const override {
+        const auto found = GetPolice().find(std::string(id));
+        return found == GetPolice().end() ? std::nullopt : std::optional<PoliceRow>(found->second);
+    }
+    std::optional<PoliceRow> GetPoliceByLevel(int32_t level) const override {
+        for (const auto& [id, row] : GetPolice()) {
+            if (row.level == level) {
+                return row;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<PoliceTab> rows;
+
+private:
+    std::shared_ptr<Services::Police::IPoliceConfigService> m_configured;
+};
+
+// The configuration's levels, with the current level replaced when a test sets one.
+class EditableLevels : public Services::Levels::ILevelsConfigService {
+public:
+    explicit EditableLevels(std::shared_ptr<Services::Levels::ILevelsConfigService> configured)
+        : m_configured(std::move(configured)) {}
+
+    const LevelsById& Levels() const override { return m_configured->Levels(); }
+    Services::Levels::Data::LevelInfo CurrentLevel() const override {
+        return currentLevel ? *currentLevel : m_configured->CurrentLevel();
+    }
+
+    std::optional<Services::Levels::Data::LevelInfo> currentLevel;
+
+private:
+    std::shared_ptr<Services::Levels::ILevelsConfigService> m_configured;
+};
 
 // The local player's stand-in of a street scene: an armed character of the Player kind.
 class StreetPlayer final : public Game::Characters::Controls::CountedCharacterControls<StreetPlayer> {
@@ -186,6 +230,9 @@ public:
     engine::Ref<Game::Scene::GameSceneProviders> sceneProviders;
     engine::Ref<Game::Level::GameLevel> level;
     std::shared_ptr<Game::Characters::NPC::Spawner::BotSpawner> spawner;
+    // What the scene's characters and spawner read; a test edits them before the spawner starts.
+    std::shared_ptr<EditablePoliceConfig> policeRows;
+    std::shared_ptr<EditableLevels> levelRows;
 
 private:
     static engine::GameObject& root(Player& player) { return *player.root; }
@@ -229,8 +276,10 @@ private:
         container.BindInterfacesAndSelfTo<Utils::Pools::SceneObjectPoolFactory>().AsSingle().NonLazy();
         container.Bind<Services::Configs::Config>().FromInstance(m_config);
         container.Bind<Services::Weapons::IWeaponsConfigService>().FromInstance(m_weaponsConfig);
-        container.Bind<Services::Police::IPoliceConfigService>().FromInstance(m_policeConfig);
-        container.Bind<Services::Levels::ILevelsConfigService>().FromInstance(m_levels);
+        policeRows = std::make_shared<EditablePoliceConfig>(m_policeConfig);
+        levelRows = std::make_shared<EditableLevels>(m_levels);
+        container.Bind<Services::Police::IPoliceConfigService>().FromInstance(policeRows);
+        container.Bind<Services::Levels::ILevelsConfigService>().FromInstance(levelRows);
         container.BindInterfacesTo<Game::Level::GameLevel>().FromComponentInHierarchy().AsSingle();
         container.BindInterfacesTo<Game::Scene::GameSceneProviders>().FromComponentInHierarchy().AsSingle();
         container.CreateEagerSingletons();

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Game/Characters/NPC/Behaviours/WalkingAround.h"
 #include "Game/Characters/NPC/Events/CivilianDiedEvent.h"
 #include "Game/Characters/NPC/Events/PoliceLevelChangedEvent.h"
 #include "Game/Characters/NPC/Police/BotPolice.h"
@@ -94,6 +96,67 @@ TEST_F(BotSpawnerTest, ARespawnPendingAtDisposalSpawnsNothing) {
     m_scene.Seconds(10.0f);
     EXPECT_EQ(m_scene.spawner->CiviliansSpawned(), 10);
     EXPECT_EQ(m_scene.spawner->SpawnedBots().size(), 11u);
+}
+
+// The spawner started on the city after the test edited the rows it reads.
+class BotSpawnerRowsTest : public ::testing::Test {
+protected:
+    BotSpawnerRowsTest() { m_scene.SpawnPlayer(m_scene.Levels().CurrentLevel().PlayerSpawnPosition[0][0]); }
+
+    std::size_t Count(std::string_view prefix) const {
+        std::size_t count = 0;
+        for (const auto& [id, bot] : m_scene.spawner->SpawnedBots()) {
+            count += id.starts_with(prefix) ? 1 : 0;
+        }
+        return count;
+    }
+
+    Tests::StreetSceneWorld m_scene;
+};
+
+// Level 1 sends two police; with its row's weapon unknown each is logged and none walks.
+TEST_F(BotSpawnerRowsTest, APoliceWhoseWeaponIsMissingIsLoggedAndNotSpawned) {
+    Services::Police::IPoliceConfigService::PoliceTab rows = m_scene.policeRows->GetPolice();
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        if (it->second.level == 1) {
+            it.value().weaponId = "nowhere";
+        }
+    }
+    m_scene.policeRows->rows = rows;
+    const engine::testing::LogCapture logs;
+    m_scene.spawner->Initialize();
+    m_scene.Frame(3);
+    EXPECT_EQ(Count("Police"), 0u);
+    EXPECT_EQ(m_scene.spawner->PoliceSpawned(), 0);
+    EXPECT_EQ(Count("Civilian"), 10u);
+    Tests::ExpectErrors(logs, {"[BotPolice] Setup: weapon nowhere not found for police level 1",
+                               "[BotPolice] Setup: weapon nowhere not found for police level 1"});
+}
+
+// A quota on a path the level does not have is logged and spawned on one of its paths.
+TEST_F(BotSpawnerRowsTest, AQuotaOnAnUnknownPathIsLoggedAndGetsARandomPath) {
+    Services::Levels::Data::LevelInfo level = m_scene.Levels().CurrentLevel();
+    const int32_t paths = static_cast<int32_t>(m_scene.level->WalkableAreas().size());
+    level.CiviliansWalkableAreas = {{paths, 1}};
+    level.PoliceWalkableAreas = {{-1, 1}};
+    level.PoliceWalkableAreasByLevel.clear();
+    m_scene.levelRows->currentLevel = level;
+    const engine::testing::LogCapture logs;
+    m_scene.spawner->Initialize();
+    m_scene.Frame(3);
+    ASSERT_EQ(Count("Civilian"), 1u);
+    ASSERT_EQ(Count("Police"), 1u);
+    for (const auto& [id, bot] : m_scene.spawner->SpawnedBots()) {
+        EXPECT_TRUE(bot->GetComponent<Behaviours::WalkingAround>()->IsWalking()) << id;
+    }
+    Tests::ExpectErrorsStartingWith(logs, {"[BotSpawner] Path " + std::to_string(paths) + " not found, using path ",
+                                           "[BotSpawner] Path -1 not found, using path "});
+    // The path used is one of the level's.
+    for (const std::string& error : Tests::ErrorMessages(logs)) {
+        const int32_t used = std::stoi(error.substr(error.rfind(' ') + 1));
+        EXPECT_GE(used, 0) << error;
+        EXPECT_LT(used, paths) << error;
+    }
 }
 
 }  // namespace
