@@ -137,6 +137,15 @@ NavMeshLoadResult NavMesh::Load(std::span<const uint8_t> bytes, uint64_t expecte
         impl.boundsMin = glm::min(impl.boundsMin, glm::vec3(header->bmin[0], header->bmin[1], header->bmin[2]));
         impl.boundsMax = glm::max(impl.boundsMax, glm::vec3(header->bmax[0], header->bmax[1], header->bmax[2]));
     }
+    // A query walks every grid cell its box covers, so tiny tiles under wide bounds would make
+    // one query take for ever: the tiles' bounds may span at most MAX_FILE_TILES cells a side.
+    const glm::vec3 span = impl.boundsMax - impl.boundsMin;
+    const float cellsAcross = static_cast<float>(detail::MAX_FILE_TILES);
+    if (!contents.tiles.empty() && (!(span.x / contents.header.tileWidth <= cellsAcross) ||
+                                    !(span.z / contents.header.tileDepth <= cellsAcross))) {
+        return Failure(NavMeshLoadStatus::Malformed,
+                       fmt::format("the tiles' bounds span more than {} tiles a side", detail::MAX_FILE_TILES));
+    }
     if (dtStatusFailed(impl.query->init(impl.mesh, QUERY_NODES))) {
         return Failure(NavMeshLoadStatus::Malformed, "the mesh's query cannot be made");
     }
@@ -160,9 +169,17 @@ bool NavMesh::SamplePosition(const glm::vec3& source, float maxDistance, NavMesh
     const float wholeMesh = std::max({reach.x, reach.y, reach.z});
     float extent = std::min(SAMPLE_START_EXTENT, maxDistance);
     for (;;) {
-        const float halfExtents[3] = {extent, extent, extent};
+        // The box is cut to the mesh's bounds, so it never walks grid cells where no tile lies.
+        const glm::vec3 low = glm::max(source - glm::vec3(extent), m_impl->boundsMin);
+        const glm::vec3 high = glm::min(source + glm::vec3(extent), m_impl->boundsMax);
         NearestPolygon nearest(*m_impl->query, center);
-        m_impl->query->queryPolygons(center, halfExtents, &m_impl->filter, &nearest);
+        if (low.x <= high.x && low.y <= high.y && low.z <= high.z) {
+            const glm::vec3 middle = (low + high) * 0.5f;
+            const glm::vec3 half = (high - low) * 0.5f;
+            const float boxCenter[3] = {middle.x, middle.y, middle.z};
+            const float halfExtents[3] = {half.x, half.y, half.z};
+            m_impl->query->queryPolygons(boxCenter, halfExtents, &m_impl->filter, &nearest);
+        }
         // Any point within `extent` of the source lies in the box, so a point found that near
         // is the nearest of the whole mesh.
         const bool settled = nearest.Found() && nearest.Distance() <= extent;

@@ -16,6 +16,8 @@ using testing::TestSource;
 // Offsets into a baked file (see the file's layout in the module): the navigation data
 // version, the tile count, the first tile's size and the first tile's header.
 constexpr std::size_t DETOUR_VERSION_AT = 12;
+// The tile width, then the tile depth.
+constexpr std::size_t TILE_WIDTH_AT = 36;
 constexpr std::size_t TILE_COUNT_AT = 52;
 constexpr std::size_t FIRST_TILE_SIZE_AT = 56;
 constexpr std::size_t FIRST_TILE_AT = 60;
@@ -102,6 +104,14 @@ TEST(NavMeshTest, TheLoaderRefusesFilesThatDoNotFitTheirOwnCounts) {
         EXPECT_EQ(loaded.status, c.expected) << c.name << ": " << loaded.reason;
         EXPECT_EQ(loaded.mesh, nullptr) << c.name;
     }
+    // Tiny tiles under the tiles' bounds would make every query walk a vast grid.
+    std::vector<uint8_t> tinyTiles = baked;
+    const float tiny = 1e-4f;
+    std::memcpy(&tinyTiles[TILE_WIDTH_AT], &tiny, sizeof tiny);
+    std::memcpy(&tinyTiles[TILE_WIDTH_AT + 4], &tiny, sizeof tiny);
+    const NavMeshLoadResult vastGrid = NavMesh::Load(tinyTiles, source.Hash());
+    EXPECT_EQ(vastGrid.status, NavMeshLoadStatus::Malformed);
+    EXPECT_NE(vastGrid.reason.find("tiles a side"), std::string::npos) << vastGrid.reason;
     // Whole, but from another source.
     const NavMeshLoadResult stale = NavMesh::Load(baked, source.Hash() + 1);
     EXPECT_EQ(stale.status, NavMeshLoadStatus::Stale);
