@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "QModules/Analytics/AnalyticsDesktopServices.h"
 #include "QModules/Analytics/AnalyticsModule.h"
@@ -32,8 +34,11 @@ TEST(AnalyticsDesktopServicesTest, ADesktopRunWritesTheLaunchEventsWithTheirUser
         services.resources = std::make_shared<engine::assets::Resources>();  // the packaged settings
         services.appInfo = {"Game", "1.0", "device-9", 1080, 1920, 420};
         engine::Task<> start = AnalyticsModule::Initialize(world.App().Scenes(), std::move(services));
-        // The organic answer comes from the stand-in's thread and is handed over on a frame.
+        // The organic answer comes from the stand-in's thread and is handed over on a frame. The
+        // simulated clock would reach the answer's time-out long before a busy machine runs that
+        // thread, so each frame leaves it a millisecond of real time.
         for (int32_t frame = 0; frame < 600 && !start.IsCompleted(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             world.StepFrames(1);
         }
         ASSERT_TRUE(start.IsCompletedSuccessfully());
