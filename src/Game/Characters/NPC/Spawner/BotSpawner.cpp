@@ -391,18 +391,21 @@ void BotSpawner::RestoreWalkingAnimations() {
     }
 }
 
-void BotSpawner::ListenProjectiles(bool listen) {
+template <typename T, typename Action>
+void BotSpawner::ForEachSpawned(Action action) const {
     for (const auto& [id, bot] : m_spawnedBots) {
-        engine::GameObject* object = bot.Get();
-        if (object == nullptr) {
-            continue;
-        }
-        if (engine::Ref<Police::BotPolice> police = object->GetComponent<Police::BotPolice>()) {
-            police->ListenProjectiles(listen);
-        } else if (engine::Ref<Civilians::BotCivilian> civilian = object->GetComponent<Civilians::BotCivilian>()) {
-            civilian->ListenProjectiles(listen);
+        if (engine::GameObject* object = bot.Get()) {
+            if (engine::Ref<T> component = object->GetComponent<T>()) {
+                action(*component);
+            }
         }
     }
+}
+
+void BotSpawner::ListenProjectiles(bool listen) {
+    ForEachSpawned<Police::BotPolice>([listen](Police::BotPolice& police) { police.ListenProjectiles(listen); });
+    ForEachSpawned<Civilians::BotCivilian>(
+        [listen](Civilians::BotCivilian& civilian) { civilian.ListenProjectiles(listen); });
 }
 
 void BotSpawner::SetCiviliansMoneyAmountToSpawnOnDeath(int32_t minAmount, int32_t maxAmount) {
@@ -411,13 +414,9 @@ void BotSpawner::SetCiviliansMoneyAmountToSpawnOnDeath(int32_t minAmount, int32_
     if (maxAmount <= 0) {
         return;
     }
-    for (const auto& [id, bot] : m_spawnedBots) {
-        if (engine::GameObject* object = bot.Get()) {
-            if (engine::Ref<Civilians::BotCivilian> civilian = object->GetComponent<Civilians::BotCivilian>()) {
-                civilian->SetMoneyAmountToSpawnOnDeath(m_random->Range(minAmount, maxAmount + 1));
-            }
-        }
-    }
+    ForEachSpawned<Civilians::BotCivilian>([&](Civilians::BotCivilian& civilian) {
+        civilian.SetMoneyAmountToSpawnOnDeath(m_random->Range(minAmount, maxAmount + 1));
+    });
 }
 
 void BotSpawner::SetPoliceMoneyAmountToSpawnOnDeath(int32_t minAmount, int32_t maxAmount) {
@@ -426,13 +425,9 @@ void BotSpawner::SetPoliceMoneyAmountToSpawnOnDeath(int32_t minAmount, int32_t m
     if (maxAmount <= 0) {
         return;
     }
-    for (const auto& [id, bot] : m_spawnedBots) {
-        if (engine::GameObject* object = bot.Get()) {
-            if (engine::Ref<Police::BotPolice> police = object->GetComponent<Police::BotPolice>()) {
-                police->SetMoneyAmountToSpawnOnDeath(m_random->Range(minAmount, maxAmount + 1));
-            }
-        }
-    }
+    ForEachSpawned<Police::BotPolice>([&](Police::BotPolice& police) {
+        police.SetMoneyAmountToSpawnOnDeath(m_random->Range(minAmount, maxAmount + 1));
+    });
 }
 
 }  // namespace GRVN::Game::Characters::NPC::Spawner

@@ -114,6 +114,9 @@ public:
     bool IsDisposed() const { return m_disposed; }
 
 private:
+    // Calls `action` with the T of each spawned bot that is still there and has one.
+    template <typename T, typename Action>
+    void ForEachSpawned(Action action) const;
     struct RespawnOrder {
         std::string id;
         int32_t amount = 0;
