@@ -41,6 +41,13 @@ private:
 Scheduler::Scheduler(const Time& time) : m_time(time) {}
 
 Scheduler::~Scheduler() {
+    CancelAll();
+    if (t_current == this) {
+        t_current = nullptr;
+    }
+}
+
+void Scheduler::CancelAll() {
     // Ending a task may end its awaiters, whose destructors may start new waits here, or cancel
     // tokens that take other entries out: pass over the lists until nothing waits.
     while (m_waitingCount > 0) {
@@ -56,9 +63,6 @@ Scheduler::~Scheduler() {
                 waiting.task->CancelSuspended();
             }
         }
-    }
-    if (t_current == this) {
-        t_current = nullptr;
     }
 }
 

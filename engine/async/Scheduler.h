@@ -23,8 +23,9 @@ class TaskPromiseBase;
 // (each Run*/Drain call sets itself for its duration). A task whose token is cancelled while it
 // waits ends Canceled at that moment, its frame destroyed inside the Cancel call, even when that
 // call comes from a continuation or a predicate of a run in progress; it is taken off the lists
-// and its predicate is not checked again. Destroying the scheduler ends every task still waiting
-// on it Canceled; it must not be destroyed from inside one of its runs. Main thread only.
+// and its predicate is not checked again. CancelAll, and destroying the scheduler, end every
+// task still waiting on it Canceled; neither may be called from inside one of its runs. Main
+// thread only.
 class Scheduler {
 public:
     explicit Scheduler(const Time& time);
@@ -56,6 +57,11 @@ public:
     void RunDue();
     // Resumes the tasks waiting for the end of this frame, in the order they started waiting.
     void RunEndOfFrame();
+
+    // Ends every waiting task Canceled, destroying its frame, and those its ending starts
+    // waiting too, until nothing waits. The owner calls it while what those frames hold may
+    // still need the owner's other parts.
+    void CancelAll();
 
     // Tasks suspended on this scheduler's waits.
     std::size_t WaitingCount() const { return m_waitingCount; }

@@ -21,6 +21,10 @@ Application::Application(std::unique_ptr<Clock> clock, uint32_t randomSeed)
 
 Application::~Application() {
     m_scenes.UnloadAll();
+    // A coroutine still waiting (a respawn timer, say) may hold the last handle of a service
+    // that unhooks itself from this application when it goes: end them while every part of
+    // the application is still alive, not when the scheduler member is destroyed.
+    m_scheduler.CancelAll();
 }
 
 void Application::AddPhaseCallback(FramePhase phase, Delegate<> callback) {
