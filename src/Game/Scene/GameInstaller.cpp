@@ -82,7 +82,7 @@ void GameInstaller::InstallBindings(engine::di::Container& container) {
 void GameInstaller::InstallStreetCharacters(engine::di::Container& container) const {
     using namespace Characters::NPC;
     if (!m_settings.enableBots) {
-        container.BindInterfacesTo<Spawner::MockBotsProvider>().AsSingle().NonLazy();
+        container.BindInterfacesAndSelfTo<Spawner::MockBotsProvider>().AsSingle().NonLazy();
         return;
     }
     container.Bind<Spawner::BotCivilianFactory>()
@@ -110,7 +110,10 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
                 .WithArguments(m_settings.playerMainSkinSettings)
                 .AsSingle()
                 .NonLazy();
-            container.BindInterfacesAndSelfTo<GameModes::District::DistrictController>().AsSingle().NonLazy();
+            container.BindInterfacesAndSelfTo<GameModes::District::DistrictController>()
+                .WithArguments(m_settings.districtStreetMoney)
+                .AsSingle()
+                .NonLazy();
             container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
             return;
         case GameType::TeamDeathMatch:

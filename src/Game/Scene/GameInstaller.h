@@ -6,6 +6,7 @@
 #include "Game/Characters/Main/PlayerMainSkinSettings.h"
 #include "Game/Characters/NPC/Civilians/CivilianSkinsSettings.h"
 #include "Game/Characters/NPC/Police/PoliceSkinsSettings.h"
+#include "Game/GameModes/District/DistrictController.h"
 #include "Services/GameModes/GameType.h"
 #include "engine/di/MonoInstaller.h"
 
@@ -41,6 +42,8 @@ public:
         Characters::Main::PlayerMainSkinSettings playerMainSkinSettings;
         // Whether the scene has street civilians and police.
         bool enableBots = true;
+        // The district's street money (other modes set it from their match rows).
+        GameModes::District::DistrictController::StreetMoney districtStreetMoney;
     };
 
     explicit GameInstaller(Settings settings) : m_settings(std::move(settings)) {}

@@ -16,8 +16,10 @@ using QModules::EventsManager::IEventBus;
 
 DistrictController::DistrictController(
     std::shared_ptr<IEventBus> eventBus,
-    std::shared_ptr<Characters::NPC::Spawner::IBotsBehaviourService> botsBehaviourService)
-    : m_eventBus(std::move(eventBus)), m_botsBehaviourService(std::move(botsBehaviourService)) {}
+    std::shared_ptr<Characters::NPC::Spawner::IBotsBehaviourService> botsBehaviourService, StreetMoney streetMoney)
+    : m_eventBus(std::move(eventBus)),
+      m_botsBehaviourService(std::move(botsBehaviourService)),
+      m_streetMoney(streetMoney) {}
 
 // The bus holds callbacks on this object: they must not outlive it.
 DistrictController::~DistrictController() {
@@ -25,6 +27,13 @@ DistrictController::~DistrictController() {
 }
 
 void DistrictController::Initialize() {
+    if (m_streetMoney.civiliansMax > 0) {
+        m_botsBehaviourService->SetCiviliansMoneyAmountToSpawnOnDeath(m_streetMoney.civiliansMin,
+                                                                      m_streetMoney.civiliansMax);
+    }
+    if (m_streetMoney.policeMax > 0) {
+        m_botsBehaviourService->SetPoliceMoneyAmountToSpawnOnDeath(m_streetMoney.policeMin, m_streetMoney.policeMax);
+    }
     ManageListeners(true);
 }
 
