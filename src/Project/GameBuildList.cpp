@@ -11,6 +11,7 @@
 #include "Game/Characters/NPC/Civilians/CivilianTemplate.h"
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
+#include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/Scene/GameScene.h"
 #include "Game/UI/Modals/Popups/LegalTerms/LegalTermsPopupTemplate.h"
@@ -93,6 +94,7 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Game::Characters::NPC::Civilians::CivilianTemplate::Register(application.Templates(), catalog);
     Game::Characters::Main::LocalPlayerTemplate::Register(application.Templates(), resources);
+    Game::Crates::CrateTemplates::Register(application.Templates(), catalog, resources);
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         // Every scene carries the testers' debug menu after its own contents.
