@@ -12,6 +12,9 @@
 #include "Game/Characters/NPC/Spawner/BotSpawner.h"
 #include "Game/Characters/NPC/Spawner/MockBotsProvider.h"
 #include "Game/Characters/Targets/TargetsProvider.h"
+#include "Game/Crates/CrateFactory.h"
+#include "Game/Crates/CrateSpawner.h"
+#include "Game/Crates/TemplateCrateFactory.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/District/MainCharactersSpawner.h"
 #include "Game/Level/GameLevel.h"
@@ -40,6 +43,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContractBinder.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace GRVN::Game::Scene {
 
@@ -70,6 +74,12 @@ void GameInstaller::InstallBindings(engine::di::Container& container) {
         .FromNewComponentOnNewGameObject()
         .AsSingle()
         .NonLazy();
+    container.Bind<Crates::CrateFactory>()
+        .FromMethod([table = m_settings.cratesTable](engine::di::Container& owner) {
+            return std::make_shared<Crates::TemplateCrateFactory>(owner.weak_from_this(), table);
+        })
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<Crates::CrateSpawner>().AsSingle().NonLazy();
     InstallStreetCharacters(container);
     InstallGameMode(container);
     // PENDING container.BindInterfacesAndSelfTo<GameController>().AsSingle().NonLazy();

@@ -32,6 +32,8 @@ public:
     // What a game scene's builder sets on its installer.
     struct Settings {
         Services::GameModes::GameType gameType = Services::GameModes::GameType::District;
+        // Crate templates by model id.
+        std::shared_ptr<const Utils::AssetReferenceTable> cratesTable;
         // Projectile view settings by id, handed to the projectile views' loader; `projectilesTableName`
         // names it in the log.
         std::shared_ptr<const Utils::AssetReferenceTable> projectilesTable;

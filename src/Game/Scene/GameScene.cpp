@@ -11,6 +11,7 @@
 #include "Game/Characters/Money/MoneyTemplates.h"
 #include "Game/Characters/NPC/Civilians/CivilianTemplate.h"
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
+#include "Game/Crates/CrateTemplates.h"
 #include "Game/Scene/GameLevelLoader.h"
 #include "Game/Scene/GameSceneProviders.h"
 #include "QModules/EventsManager/IEventBus.h"
@@ -68,6 +69,11 @@ void GameScene::Build(engine::Scene& scene, const engine::assets::AssetCatalog& 
                 std::static_pointer_cast<const Utils::AssetReferenceTable>(entry->load());
         }
         settings.installer.projectilesTableName = std::string(ProjectileLooks::LOOK_TABLE_ID);
+    }
+    if (!settings.installer.cratesTable) {
+        if (const auto entry = catalog.Find(Crates::CrateTemplates::TABLE_ID)) {
+            settings.installer.cratesTable = std::static_pointer_cast<const Utils::AssetReferenceTable>(entry->load());
+        }
     }
     engine::Ref<engine::GameObject> context = scene.CreateGameObject("SceneContext");
     context->AddComponent<engine::di::SceneContext>()->AddInstaller(
