@@ -145,6 +145,10 @@ void BotPlayer::RemoveListeners() {
 }
 
 void BotPlayer::Update() {
+    // Not injected: no settings to time a life by.
+    if (!m_config) {
+        return;
+    }
     const auto& settings = m_config->Settings();
     switch (m_botPlayerState) {
         case BotPlayerState::Playing:
