@@ -16,7 +16,7 @@ class EmptyCharactersSpawner final : public Services::GameModes::Common::ICharac
 public:
     using Interfaces = std::tuple<Services::GameModes::Common::ICharactersSpawner>;
 
-    const SpawnPositionsMap& SpawnPositions() override { return m_spawnPositions; }
+    const SpawnPositionsMap& SpawnPositions() const override { return m_spawnPositions; }
     glm::vec3 GetRespawnPosition(const std::string& /*playerId*/, int32_t /*teamId*/) override {
         return glm::vec3(0.0f);
     }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Game/Characters/Attacks/Projectiles/ProjectilesViewLoader.h"
+#include "Game/Characters/BotPlayer/BotPlayerFactory.h"
+#include "Game/Characters/BotPlayer/TemplateBotPlayerFactory.h"
 #include "Game/Characters/Money/MoneyPoolSpawner.h"
 #include "Game/Characters/NPC/Civilians/TemplateBotCivilianFactory.h"
 #include "Game/Characters/NPC/Police/TemplateBotPoliceFactory.h"
@@ -17,6 +19,9 @@
 #include "Game/Crates/TemplateCrateFactory.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/District/MainCharactersSpawner.h"
+#include "Game/GameModes/Teams/ChasingMoneyCharactersSpawner.h"
+#include "Game/GameModes/Teams/TeamDeathMatchCharactersSpawner.h"
+#include "Game/GameModes/Teams/TeamGameModePlayersService.h"
 #include "Game/Level/GameLevel.h"
 #include "Game/Scene/EmptyCharactersSpawner.h"
 // PENDING #include "Game/Scene/GameController.h"
@@ -27,9 +32,11 @@
 #include "QModules/EventsManager/IEventBus.h"
 #include "Services/Assets/IAssetReferenceService.h"
 #include "Services/Configs/Config.h"
+#include "Services/GameModes/ChasingMoney/IChasingMoneyConfigService.h"
 #include "Services/GameModes/Common/ITeamGameModePlayersService.h"
 #include "Services/GameModes/Common/MockCarrierBotSpawner.h"
 #include "Services/GameModes/GameModeProviderService.h"
+#include "Services/GameModes/TeamDeathMatch/ITeamDeathMatchConfigService.h"
 #include "Services/Levels/ILevelsConfigService.h"
 #include "Services/MetaProgress/IMetaProgressService.h"
 #include "Services/Police/IPoliceConfigService.h"
@@ -127,10 +134,22 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
             container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
             return;
         case GameType::TeamDeathMatch:
+            InstallTeams(container);
+            container.BindInterfacesAndSelfTo<GameModes::Teams::TeamDeathMatchCharactersSpawner>()
+                .WithArguments(m_settings.playerMainSkinSettings)
+                .AsSingle()
+                .NonLazy();
+            container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
+            return;
         case GameType::ChasingMoney:
-            // The team modes' own spawners and controllers are not there yet: their scenes open
-            // without players, as an unknown type's do.
-            break;
+            InstallTeams(container);
+            container.BindInterfacesAndSelfTo<GameModes::Teams::ChasingMoneyCharactersSpawner>()
+                .WithArguments(m_settings.playerMainSkinSettings)
+                .AsSingle()
+                .NonLazy();
+            // The briefcase carriers are still to come: the money chase has none so far.
+            container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
+            return;
     }
     if (!IsKnown(m_settings.gameType)) {
         GRVNLogger::LogError("[GameInstaller] InstallBindings: unknown game type " +
@@ -139,6 +158,17 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
     }
     container.BindInterfacesAndSelfTo<EmptyCharactersSpawner>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
+}
+
+void GameInstaller::InstallTeams(engine::di::Container& container) const {
+    container.BindInterfacesAndSelfTo<GameModes::Teams::TeamGameModePlayersService>().AsSingle().NonLazy();
+    container.Bind<Characters::BotPlayer::BotPlayerFactory>()
+        .FromMethod([skins = m_settings.playerBotSkinsSettings](engine::di::Container& owner) {
+            return std::make_shared<Characters::BotPlayer::TemplateBotPlayerFactory>(
+                owner.weak_from_this(), owner.Resolve<Services::Assets::IAssetReferenceService>(), skins,
+                owner.Resolve<engine::Random>());
+        })
+        .AsSingle();
 }
 
 }  // namespace GRVN::Game::Scene

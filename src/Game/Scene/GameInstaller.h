@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Game/Characters/BotPlayer/PlayerBotSkinsSettings.h"
 #include "Game/Characters/Main/PlayerMainSkinSettings.h"
 #include "Game/Characters/NPC/Civilians/CivilianSkinsSettings.h"
 #include "Game/Characters/NPC/Police/PoliceSkinsSettings.h"
@@ -40,6 +41,8 @@ public:
         std::string projectilesTableName;
         Characters::NPC::Civilians::CivilianSkinsSettings civilianSkinsSettings;
         Characters::NPC::Police::PoliceSkinsSettings policeSkinsSettings;
+        // Bot-player templates by skin type, for the team modes.
+        Characters::BotPlayer::PlayerBotSkinsSettings playerBotSkinsSettings;
         // The local player's template, handed to the mode's characters spawner.
         Characters::Main::PlayerMainSkinSettings playerMainSkinSettings;
         // Whether the scene has street civilians and police.
@@ -57,6 +60,8 @@ public:
 private:
     void InstallStreetCharacters(engine::di::Container& container) const;
     void InstallGameMode(engine::di::Container& container) const;
+    // What both team modes share before their own services.
+    void InstallTeams(engine::di::Container& container) const;
 
     Settings m_settings;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game/Characters/Attacks/Projectiles/ProjectileLooks.h"
+#include "Game/Characters/BotPlayer/BotPlayerTemplate.h"
 #include "Game/Characters/Main/LocalPlayerTemplate.h"
 #include "Game/Characters/Money/MoneyPoolSpawner.h"
 #include "Game/Characters/Money/MoneyTemplates.h"
@@ -88,6 +89,7 @@ GameInstaller::Settings GameScene::DefaultInstallerSettings(Services::GameModes:
     settings.gameType = gameType;
     settings.civilianSkinsSettings = Characters::NPC::Civilians::CivilianTemplate::DefaultSkins();
     settings.policeSkinsSettings = Characters::NPC::Police::PoliceTemplate::DefaultSkins();
+    settings.playerBotSkinsSettings = Characters::BotPlayer::BotPlayerTemplate::DefaultSkins();
     settings.playerMainSkinSettings.mainCharacter = Characters::Main::LocalPlayerTemplate::NAME;
     return settings;
 }

@@ -33,8 +33,8 @@ public:
     // `catalog` outlives the scene.
     static void Build(engine::Scene& scene, const engine::assets::AssetCatalog& catalog, Settings settings);
 
-    // The installer settings every game scene shares: the packaged street characters' skins,
-    // the local player's template, street characters on.
+    // The installer settings every game scene shares: the packaged skins of the street
+    // characters and bot players, the local player's template, street characters on.
     static GameInstaller::Settings DefaultInstallerSettings(Services::GameModes::GameType gameType);
 };
 

@@ -31,7 +31,7 @@ MainCharactersSpawner::MainCharactersSpawner(
       m_container(container),
       m_playerMainSkinSettings(std::move(playerMainSkinSettings)) {}
 
-const MainCharactersSpawner::SpawnPositionsMap& MainCharactersSpawner::SpawnPositions() {
+const MainCharactersSpawner::SpawnPositionsMap& MainCharactersSpawner::SpawnPositions() const {
     if (!m_spawnPositions) {
         m_spawnPositions.emplace();
         const auto lists = m_levelsConfigService->CurrentLevel().PlayerSpawnPosition;

@@ -57,7 +57,7 @@ public:
                           Characters::Main::PlayerMainSkinSettings playerMainSkinSettings);
 
     // "0" to the current level's first player spawn list (empty when the level has none).
-    const SpawnPositionsMap& SpawnPositions() override;
+    const SpawnPositionsMap& SpawnPositions() const override;
     // A random point of the player's list; the zero vector for an empty list or an unknown id.
     // The team is not used.
     glm::vec3 GetRespawnPosition(const std::string& playerId, int32_t teamId) override;
@@ -78,7 +78,8 @@ private:
     std::shared_ptr<engine::Random> m_random;
     std::weak_ptr<engine::di::Container> m_container;
     Characters::Main::PlayerMainSkinSettings m_playerMainSkinSettings;
-    std::optional<SpawnPositionsMap> m_spawnPositions;
+    // Made on first read.
+    mutable std::optional<SpawnPositionsMap> m_spawnPositions;
     engine::Ref<engine::GameObject> m_player;
 };
 

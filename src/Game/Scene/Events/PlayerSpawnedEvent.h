@@ -13,7 +13,7 @@ class GameObject;
 
 namespace GRVN::Game::Scene::Events {
 
-// A mode's spawner made a player character; the registries learn the player. `teamId` is empty
+// A mode's spawner made a player's object; the registries learn the player. `teamId` is empty
 // outside the team modes.
 struct PlayerSpawnedEvent : QModules::EventsManager::IEvent {
     std::string clientId;

@@ -17,11 +17,12 @@ public:
 
     virtual ~ICharactersSpawner() = default;
 
-    // The spawn points of each player id.
-    virtual const SpawnPositionsMap& SpawnPositions() = 0;
+    // Every spawned player's respawn points by player id; filled by Spawn.
+    virtual const SpawnPositionsMap& SpawnPositions() const = 0;
     // Where the player `playerId` of team `teamId` reappears; the local player asks with "0", 0.
     virtual glm::vec3 GetRespawnPosition(const std::string& playerId, int32_t teamId) = 0;
-    // Creates the mode's players; completes once the local player and the bots exist.
+    // Creates the match's players; completes once the local player and the bots exist. The
+    // game controller awaits it once, at match start.
     virtual engine::Task<> Spawn() = 0;
 };
 

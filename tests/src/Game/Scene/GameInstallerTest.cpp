@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game/Characters/Attacks/Projectiles/IProjectilesViewLoader.h"
+#include "Game/Characters/BotPlayer/BotPlayerFactory.h"
 #include "Game/Characters/Money/IMoneyPoolSpawner.h"
 #include "Game/Characters/NPC/Spawner/BotCivilianFactory.h"
 #include "Game/Characters/NPC/Spawner/BotPoliceFactory.h"
@@ -15,8 +16,13 @@
 #include "Game/Characters/NPC/Spawner/IBotsProviderService.h"
 #include "Game/Characters/NPC/Spawner/MockBotsProvider.h"
 #include "Game/Characters/Targets/ITargetsProvider.h"
+#include "Game/Crates/CrateFactory.h"
+#include "Game/Crates/ICrateSpawner.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/District/MainCharactersSpawner.h"
+#include "Game/GameModes/Teams/ChasingMoneyCharactersSpawner.h"
+#include "Game/GameModes/Teams/TeamDeathMatchCharactersSpawner.h"
+#include "Game/GameModes/Teams/TeamGameModePlayersService.h"
 #include "Game/Level/IGameLevel.h"
 #include "Game/Scene/EmptyCharactersSpawner.h"
 #include "Game/Scene/GameInstaller.h"
@@ -39,6 +45,7 @@ using GRVN::Services::GameModes::GameType;
 namespace Spawner = GRVN::Game::Characters::NPC::Spawner;
 namespace District = GRVN::Game::GameModes::District;
 namespace Common = GRVN::Services::GameModes::Common;
+namespace Teams = GRVN::Game::GameModes::Teams;
 
 // Which of the contracts that vary with the settings a container holds, by a short name.
 std::vector<std::string> VaryingBindings(engine::di::Container& container) {
@@ -54,6 +61,10 @@ std::vector<std::string> VaryingBindings(engine::di::Container& container) {
     note(container.HasBinding<Spawner::MockBotsProvider>(), "stand-by bots");
     note(container.HasBinding<District::MainCharactersSpawner>(), "district spawner");
     note(container.HasBinding<District::DistrictController>(), "district controller");
+    note(container.HasBinding<Teams::TeamGameModePlayersService>(), "team players");
+    note(container.HasBinding<GRVN::Game::Characters::BotPlayer::BotPlayerFactory>(), "bot-player factory");
+    note(container.HasBinding<Teams::TeamDeathMatchCharactersSpawner>(), "deathmatch spawner");
+    note(container.HasBinding<Teams::ChasingMoneyCharactersSpawner>(), "money-chase spawner");
     note(container.HasBinding<GRVN::Game::Scene::EmptyCharactersSpawner>(), "empty spawner");
     note(container.HasBinding<Common::MockCarrierBotSpawner>(), "empty carriers");
     return bound;
@@ -100,6 +111,8 @@ TEST_P(GameInstallerBindings, BindsTheSetOfTheGameTypeAndTheBotsFlag) {
     EXPECT_TRUE(container->HasBinding<GRVN::Game::Scene::IGameSceneProviders>());
     EXPECT_TRUE(container->HasBinding<GRVN::Game::Characters::Attacks::Projectiles::IProjectilesViewLoader>());
     EXPECT_TRUE(container->HasBinding<GRVN::Game::Characters::Money::IMoneyPoolSpawner>());
+    EXPECT_TRUE(container->HasBinding<GRVN::Game::Crates::CrateFactory>());
+    EXPECT_TRUE(container->HasBinding<GRVN::Game::Crates::ICrateSpawner>());
     EXPECT_TRUE(container->HasBinding<GRVN::Game::Level::IGameLevel>());
     EXPECT_TRUE(container->HasBinding<GRVN::Services::TimeService::ITimeControlService>());
     EXPECT_TRUE(container->HasBinding<Spawner::IBotsProviderService>());
@@ -113,6 +126,9 @@ TEST_P(GameInstallerBindings, BindsTheSetOfTheGameTypeAndTheBotsFlag) {
 
 const std::vector<std::string> STREET{"civilian factory", "police factory", "street spawner"};
 const std::vector<std::string> DISTRICT{"district spawner", "district controller", "empty carriers"};
+const std::vector<std::string> DEATHMATCH{"team players", "bot-player factory", "deathmatch spawner", "empty carriers"};
+const std::vector<std::string> MONEY_CHASE{"team players", "bot-player factory", "money-chase spawner",
+                                           "empty carriers"};
 const std::vector<std::string> NO_MATCH{"empty spawner", "empty carriers"};
 
 std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& second) {
@@ -124,8 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
     GameTypes, GameInstallerBindings,
     ::testing::Values(BindingCase{GameType::District, true, Join(STREET, DISTRICT)},
                       BindingCase{GameType::District, false, Join({"stand-by bots"}, DISTRICT)},
-                      BindingCase{GameType::TeamDeathMatch, true, Join(STREET, NO_MATCH)},
-                      BindingCase{GameType::ChasingMoney, false, Join({"stand-by bots"}, NO_MATCH)},
+                      BindingCase{GameType::TeamDeathMatch, true, Join(STREET, DEATHMATCH)},
+                      BindingCase{GameType::ChasingMoney, false, Join({"stand-by bots"}, MONEY_CHASE)},
+                      BindingCase{GameType::ChasingMoney, true, Join(STREET, MONEY_CHASE)},
                       BindingCase{static_cast<GameType>(7), true, Join(STREET, NO_MATCH)},
                       BindingCase{static_cast<GameType>(-1), false, Join({"stand-by bots"}, NO_MATCH)}));
 

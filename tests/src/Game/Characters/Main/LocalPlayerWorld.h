@@ -47,13 +47,11 @@ namespace GRVN::Tests {
 // Where the local player comes back.
 class FixedCharactersSpawner final : public Services::GameModes::Common::ICharactersSpawner {
 public:
-    const SpawnPositionsMap& SpawnPositions() override { return m_positions; }
+    const SpawnPositionsMap& SpawnPositions() const override { return spawnPositions; }
     glm::vec3 GetRespawnPosition(const std::string&, int32_t) override { return respawnPosition; }
     engine::Task<> Spawn() override { return engine::Task<>::CompletedTask(); }
+    SpawnPositionsMap spawnPositions;
     glm::vec3 respawnPosition{5.0f, 0.0f, -5.0f};
-
-private:
-    SpawnPositionsMap m_positions;
 };
 
 // Registries the test fills by hand.
