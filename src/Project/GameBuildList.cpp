@@ -18,6 +18,7 @@
 #include "Game/UI/Modals/Popups/LegalTerms/LegalTermsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Settings/SettingsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Tutorial/TutorialPopupTemplate.h"
+#include "Game/Vehicles/VehicleTemplates.h"
 #include "Init/InitScene.h"
 #include "Lobby/LobbyScene.h"
 #include "MainMenu/MainMenuScene.h"
@@ -98,6 +99,7 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::Crates::CrateTemplates::Register(application.Templates(), catalog, resources);
     Game::Characters::BotPlayer::BotPlayerTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
+    Game::Vehicles::VehicleTemplates::Register(application.Templates(), catalog);
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         // Every scene carries the testers' debug menu after its own contents.
