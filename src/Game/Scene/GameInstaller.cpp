@@ -29,6 +29,9 @@
 #include "Game/Scene/IGameSceneProviders.h"
 #include "Game/Scene/IPlayersProviderService.h"
 #include "Game/UI/HUD/GameHUD.h"
+#include "Game/Vehicles/TemplateVehiclesFactory.h"
+#include "Game/Vehicles/VehiclesFactory.h"
+#include "Game/Vehicles/VehiclesSpawner.h"
 #include "QModules/EventsManager/IEventBus.h"
 #include "Services/Assets/IAssetReferenceService.h"
 #include "Services/Configs/Config.h"
@@ -87,6 +90,14 @@ void GameInstaller::InstallBindings(engine::di::Container& container) {
         })
         .AsSingle();
     container.BindInterfacesAndSelfTo<Crates::CrateSpawner>().AsSingle().NonLazy();
+    container.Bind<Vehicles::VehiclesFactory>()
+        .FromMethod([table = m_settings.vehiclesTable](engine::di::Container& owner) {
+            return std::make_shared<Vehicles::TemplateVehiclesFactory>(
+                owner.weak_from_this(), owner.Resolve<Services::Assets::IAssetReferenceService>(), table,
+                owner.Resolve<Services::Configs::Config>(), owner.Resolve<engine::Random>());
+        })
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<Vehicles::VehiclesSpawner>().AsSingle().NonLazy();
     InstallStreetCharacters(container);
     InstallGameMode(container);
     // PENDING container.BindInterfacesAndSelfTo<GameController>().AsSingle().NonLazy();

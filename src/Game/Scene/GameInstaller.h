@@ -45,6 +45,8 @@ public:
         Characters::BotPlayer::PlayerBotSkinsSettings playerBotSkinsSettings;
         // The local player's template, handed to the mode's characters spawner.
         Characters::Main::PlayerMainSkinSettings playerMainSkinSettings;
+        // Vehicle templates by model id.
+        std::shared_ptr<const Utils::AssetReferenceTable> vehiclesTable;
         // Whether the scene has street civilians and police.
         bool enableBots = true;
         // The district's street money (other modes set it from their match rows).

@@ -15,6 +15,7 @@
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/Scene/GameLevelLoader.h"
 #include "Game/Scene/GameSceneProviders.h"
+#include "Game/Vehicles/VehicleTemplates.h"
 #include "QModules/EventsManager/IEventBus.h"
 #include "Utils/Pools/ISceneObjectPoolFactory.h"
 #include "Utils/Settings/AssetReferenceTable.h"
@@ -74,6 +75,12 @@ void GameScene::Build(engine::Scene& scene, const engine::assets::AssetCatalog& 
     if (!settings.installer.cratesTable) {
         if (const auto entry = catalog.Find(Crates::CrateTemplates::TABLE_ID)) {
             settings.installer.cratesTable = std::static_pointer_cast<const Utils::AssetReferenceTable>(entry->load());
+        }
+    }
+    if (!settings.installer.vehiclesTable) {
+        if (const auto entry = catalog.Find(Vehicles::VehicleTemplates::VEHICLES_TABLE_ID)) {
+            settings.installer.vehiclesTable =
+                std::static_pointer_cast<const Utils::AssetReferenceTable>(entry->load());
         }
     }
     engine::Ref<engine::GameObject> context = scene.CreateGameObject("SceneContext");

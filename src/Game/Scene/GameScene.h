@@ -15,8 +15,8 @@ namespace GRVN::Game::Scene {
 
 // The builder of a game scene: its context with the level loader then the GameInstaller, the
 // parents under which the spawners put what they make (with the scene's providers), the money
-// pool, the cameras and the HUD. The installer's projectile and crate tables are the packaged
-// ones when none is given.
+// pool, the cameras and the HUD. The installer's projectile, crate and vehicle tables are the
+// packaged ones when none is given.
 class GameScene {
 public:
     static constexpr const char* PROVIDERS_NAME = "GameSceneProviders";

@@ -28,6 +28,8 @@
 #include "Game/Scene/GameInstaller.h"
 #include "Game/Scene/IGameSceneProviders.h"
 #include "Game/UI/HUD/IGameHUD.h"
+#include "Game/Vehicles/VehiclesFactory.h"
+#include "Game/Vehicles/VehiclesSpawner.h"
 #include "Services/GameModes/Common/ICarrierBotSpawner.h"
 #include "Services/GameModes/Common/ICharactersSpawner.h"
 #include "Services/GameModes/Common/MockCarrierBotSpawner.h"
@@ -113,6 +115,8 @@ TEST_P(GameInstallerBindings, BindsTheSetOfTheGameTypeAndTheBotsFlag) {
     EXPECT_TRUE(container->HasBinding<GRVN::Game::Characters::Money::IMoneyPoolSpawner>());
     EXPECT_TRUE(container->HasBinding<GRVN::Game::Crates::CrateFactory>());
     EXPECT_TRUE(container->HasBinding<GRVN::Game::Crates::ICrateSpawner>());
+    EXPECT_TRUE(container->HasBinding<GRVN::Game::Vehicles::VehiclesFactory>());
+    EXPECT_TRUE(container->HasBinding<GRVN::Game::Vehicles::VehiclesSpawner>());
     EXPECT_TRUE(container->HasBinding<GRVN::Game::Level::IGameLevel>());
     EXPECT_TRUE(container->HasBinding<GRVN::Services::TimeService::ITimeControlService>());
     EXPECT_TRUE(container->HasBinding<Spawner::IBotsProviderService>());
