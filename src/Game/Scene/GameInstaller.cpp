@@ -26,6 +26,7 @@
 #include "Game/Scene/EmptyCharactersSpawner.h"
 // PENDING #include "Game/Scene/GameController.h"
 #include "Game/Scene/GameSceneProviders.h"
+#include "Game/Scene/ICamerasProvider.h"
 #include "Game/Scene/IGameSceneProviders.h"
 #include "Game/Scene/IPlayersProviderService.h"
 #include "Game/UI/HUD/GameHUD.h"
@@ -71,7 +72,7 @@ void GameInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Services::GameModes::GameModeProviderService>().FromInstance(
         std::make_shared<Services::GameModes::GameModeProviderService>(m_settings.gameType));
     container.BindInterfacesAndSelfTo<Utils::Pools::SceneObjectPoolFactory>().AsSingle().NonLazy();
-    container.Bind<UI::HUD::IGameHUD>().To<UI::HUD::GameHUD>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<UI::HUD::GameHUD>().AsSingle().NonLazy();
     container.BindInterfacesTo<GameSceneProviders>().FromComponentInHierarchy().AsSingle();
     container.BindInterfacesTo<Characters::Attacks::Projectiles::ProjectilesViewLoader>()
         .WithArguments(m_settings.projectilesTable, m_settings.projectilesTableName)

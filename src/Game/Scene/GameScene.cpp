@@ -15,6 +15,7 @@
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/Scene/GameLevelLoader.h"
 #include "Game/Scene/GameSceneProviders.h"
+#include "Game/UI/HUD/GameHUDBuilder.h"
 #include "Game/Vehicles/VehicleTemplates.h"
 #include "QModules/EventsManager/IEventBus.h"
 #include "Utils/Pools/ISceneObjectPoolFactory.h"
@@ -89,6 +90,7 @@ void GameScene::Build(engine::Scene& scene, const engine::assets::AssetCatalog& 
     context->AddComponent<GameInstaller>(std::move(settings.installer));
     BuildProviders(scene);
     BuildMoneyPool(scene);
+    UI::HUD::GameHUDBuilder::Build(scene);
 }
 
 GameInstaller::Settings GameScene::DefaultInstallerSettings(Services::GameModes::GameType gameType) {
