@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/cameras/CameraPose.h"
+#include "engine/cameras/VirtualCameraSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Injectable.h"
@@ -10,7 +11,6 @@
 namespace engine::cameras {
 
 class VirtualCamera;
-class VirtualCameraSystem;
 
 // Sits on the object of a rendering camera (engine::render::Camera) and moves that object to
 // the live virtual camera at FramePhase::Cameras, giving the camera its field of view too; see

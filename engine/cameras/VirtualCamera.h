@@ -5,13 +5,12 @@
 #include <memory>
 
 #include "engine/cameras/CameraPose.h"
+#include "engine/cameras/VirtualCameraSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/TransformRef.h"
 #include "engine/di/Injectable.h"
 
 namespace engine::cameras {
-
-class VirtualCameraSystem;
 
 // A camera placement that a CameraBrain can take: it follows one transform at an offset and
 // turns to look at another. While enabled and active, and once it has its system (Construct,

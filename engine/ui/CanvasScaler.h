@@ -8,17 +8,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
 #include "engine/di/Injectable.h"
-
-namespace engine::platform {
-class Screen;
-}
+#include "engine/platform/Screen.h"
 
 namespace engine::ui {
 
 enum class CanvasScaleMode : int32_t {
     // One canvas unit is ScaleFactor() screen points, whatever the screen.
     ConstantPixelSize = 0,
-    // The canvas is laid out for ReferenceResolution and scaled to the screen (see ScreenMatch).
+    // The canvas is laid out for ReferenceResolution and scaled to the screen (see CanvasScreenMatch).
     ScaleWithScreenSize = 1,
 };
 

@@ -7,14 +7,11 @@
 
 #include "Game/Scene/ICameraSetter.h"
 #include "Game/Scene/ICamerasProvider.h"
+#include "QModules/EventsManager/IEventBus.h"
 #include "engine/core/Behaviour.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Injectable.h"
-
-namespace QModules::EventsManager {
-class IEventBus;
-}
 
 namespace GRVN::Game::Scene {
 

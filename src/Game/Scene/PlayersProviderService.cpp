@@ -62,7 +62,7 @@ void PlayersProviderService::SetRespawnEnabled(bool enabled) {
 }
 
 void PlayersProviderService::OnPlayerSpawned(const PlayerSpawnedEvent& spawned) {
-    const auto found = m_spawnedPlayers.find(spawned.clientId);
+    auto found = m_spawnedPlayers.find(spawned.clientId);
     if (found == m_spawnedPlayers.end()) {
         m_spawnedPlayers.emplace(spawned.clientId, spawned.playerObject);
         return;
