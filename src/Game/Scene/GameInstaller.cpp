@@ -6,6 +6,7 @@
 #include "Game/Characters/Attacks/Projectiles/ProjectilesViewLoader.h"
 #include "Game/Characters/BotPlayer/BotPlayerFactory.h"
 #include "Game/Characters/BotPlayer/TemplateBotPlayerFactory.h"
+#include "Game/Characters/InputHandler/IInputControlModeService.h"
 #include "Game/Characters/Money/MoneyPoolSpawner.h"
 #include "Game/Characters/NPC/Civilians/TemplateBotCivilianFactory.h"
 #include "Game/Characters/NPC/Police/TemplateBotPoliceFactory.h"
@@ -23,12 +24,17 @@
 #include "Game/GameModes/Teams/TeamDeathMatchCharactersSpawner.h"
 #include "Game/GameModes/Teams/TeamGameModePlayersService.h"
 #include "Game/Level/GameLevel.h"
+#include "Game/Scene/CamerasProvider.h"
 #include "Game/Scene/EmptyCharactersSpawner.h"
-// PENDING #include "Game/Scene/GameController.h"
+#include "Game/Scene/GameController.h"
 #include "Game/Scene/GameSceneProviders.h"
+#include "Game/Scene/ICameraSetter.h"
 #include "Game/Scene/ICamerasProvider.h"
 #include "Game/Scene/IGameSceneProviders.h"
 #include "Game/Scene/IPlayersProviderService.h"
+#include "Game/Scene/PlayerCameraSwitcher.h"
+#include "Game/Scene/PlayersProviderService.h"
+#include "Game/Scene/SceneCamerasService.h"
 #include "Game/UI/HUD/GameHUD.h"
 #include "Game/Vehicles/TemplateVehiclesFactory.h"
 #include "Game/Vehicles/VehiclesFactory.h"
@@ -43,6 +49,7 @@
 #include "Services/GameModes/TeamDeathMatch/ITeamDeathMatchConfigService.h"
 #include "Services/Levels/ILevelsConfigService.h"
 #include "Services/MetaProgress/IMetaProgressService.h"
+#include "Services/Persistency/Memory/IMemoryPersistencyService.h"
 #include "Services/Police/IPoliceConfigService.h"
 #include "Services/TimeService/TimeControlService.h"
 #include "Utils/Logger/GRVNLogger.h"
@@ -71,7 +78,17 @@ bool IsKnown(GameType gameType) {
 void GameInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Services::GameModes::GameModeProviderService>().FromInstance(
         std::make_shared<Services::GameModes::GameModeProviderService>(m_settings.gameType));
+    container.BindInterfacesAndSelfTo<PlayersProviderService>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Utils::Pools::SceneObjectPoolFactory>().AsSingle().NonLazy();
+    // The component from the scene, reached through the plain service in front of it.
+    container.Bind<CamerasProvider>().FromComponentInHierarchy().AsSingle();
+    container.BindInterfacesTo<SceneCamerasService>()
+        .FromMethod([](engine::di::Container& owner) {
+            return std::make_shared<SceneCamerasService>(owner.ResolveComponent<CamerasProvider>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<PlayerCameraSwitcher>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<UI::HUD::GameHUD>().AsSingle().NonLazy();
     container.BindInterfacesTo<GameSceneProviders>().FromComponentInHierarchy().AsSingle();
     container.BindInterfacesTo<Characters::Attacks::Projectiles::ProjectilesViewLoader>()
@@ -101,7 +118,7 @@ void GameInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelfTo<Vehicles::VehiclesSpawner>().AsSingle().NonLazy();
     InstallStreetCharacters(container);
     InstallGameMode(container);
-    // PENDING container.BindInterfacesAndSelfTo<GameController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GameController>().AsSingle().NonLazy();
     container.Bind<Characters::Targets::ITargetsProvider>()
         .To<Characters::Targets::TargetsProvider>()
         .AsSingle()

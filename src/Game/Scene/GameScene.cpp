@@ -13,6 +13,7 @@
 #include "Game/Characters/NPC/Civilians/CivilianTemplate.h"
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
+#include "Game/Scene/CamerasTemplate.h"
 #include "Game/Scene/GameLevelLoader.h"
 #include "Game/Scene/GameSceneProviders.h"
 #include "Game/UI/HUD/GameHUDBuilder.h"
@@ -88,6 +89,7 @@ void GameScene::Build(engine::Scene& scene, const engine::assets::AssetCatalog& 
     context->AddComponent<engine::di::SceneContext>()->AddInstaller(
         std::make_shared<GameLevelLoader>(scene, settings.levelName));
     context->AddComponent<GameInstaller>(std::move(settings.installer));
+    CamerasTemplate::Build(*scene.CreateGameObject(CamerasTemplate::NAME));
     BuildProviders(scene);
     BuildMoneyPool(scene);
     UI::HUD::GameHUDBuilder::Build(scene);

@@ -107,15 +107,17 @@ TEST_F(DistrictSceneTest, OpensWithTheLocalPlayerAloneTheStreetLifeAndTheCratesA
     game->App().Run(60);
     EXPECT_EQ(matchReadyEvents, 1);
     EXPECT_TRUE(Scene()->Resolve<GRVN::Game::Scene::GameController>()->IsMatchReady());
-    EXPECT_EQ(game->Contexts().ProjectContainer()->Resolve<GRVN::Services::MetaProgress::IMetaProgressService>()
+    EXPECT_EQ(game->Contexts()
+                  .ProjectContainer()
+                  ->Resolve<GRVN::Services::MetaProgress::IMetaProgressService>()
                   ->GetGamesPlayed(),
               1);
     EXPECT_FALSE(Scene()->Resolve<GRVN::Game::Characters::NPC::Spawner::BotSpawner>()->SpawnedBots().empty());
     auto crates = Scene()->Resolve<GRVN::Game::Crates::CrateSpawner>();
     EXPECT_TRUE(crates->InitialCratesSpawned());
     EXPECT_FALSE(crates->SpawnedCrates().empty());
-    EXPECT_TRUE(logs.Lines(engine::LogLevel::Error).empty()) << ::testing::PrintToString(
-        logs.Lines(engine::LogLevel::Error));
+    EXPECT_TRUE(logs.Lines(engine::LogLevel::Error).empty())
+        << ::testing::PrintToString(logs.Lines(engine::LogLevel::Error));
 }
 
 }  // namespace
