@@ -151,6 +151,7 @@ public:
     engine::Ref<engine::render::Camera> camera;
     engine::Ref<Game::Scene::GameSceneProviders> sceneProviders;
     engine::Ref<engine::GameObject> cratesParent;
+    // Bound as the installer binds it: under CrateFactory with the crates table as argument.
     std::shared_ptr<Game::Crates::TemplateCrateFactory> factory;
     std::shared_ptr<Game::Crates::CrateSpawner> spawner;
 
@@ -204,8 +205,12 @@ private:
             .AsSingle();
         container.Bind<engine::Random>().FromInstance(
             std::shared_ptr<engine::Random>(std::shared_ptr<void>(), &characters.world.App().GetRandom()));
-        factory = std::make_shared<Game::Crates::TemplateCrateFactory>(scene, table);
-        container.Bind<Game::Crates::CrateFactory>().FromInstance(factory);
+        container.Bind<Game::Crates::CrateFactory>()
+            .To<Game::Crates::TemplateCrateFactory>()
+            .WithArguments(table)
+            .AsSingle();
+        factory = std::dynamic_pointer_cast<Game::Crates::TemplateCrateFactory>(
+            container.Resolve<Game::Crates::CrateFactory>());
         container.BindInterfacesAndSelfTo<Game::Crates::CrateSpawner>().AsSingle();
         spawner = container.Resolve<Game::Crates::CrateSpawner>();
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Characters/Crates/DroppedWeaponEvent.h"
 #include "Game/Crates/WeaponCrate.h"
 #include "engine/testing/LogCapture.h"
 #include "src/Game/Crates/CrateSceneWorld.h"
@@ -103,6 +104,25 @@ TEST(TemplateCrateFactoryTest, TheSpawnerGoesOnPastACrateThatCannotBeMade) {
     ASSERT_EQ(scene.spawner->SpawnedCrates().size(), 2u);
     EXPECT_EQ(scene.spawner->SpawnedCrates()[0]->Position(), glm::vec3(2.0f, 0.0f, 0.0f));
     EXPECT_EQ(scene.spawner->SpawnedCrates()[1]->CrateType(), CrateType::Medkit);
+    Tests::ExpectErrors(logs, {NO_REFERENCE});
+}
+
+// A dropped weapon whose crate cannot be made is logged and leaves nothing behind.
+TEST(TemplateCrateFactoryTest, ADroppedWeaponWhoseCrateCannotBeMadeDropsNothing) {
+    CrateSceneWorld scene;
+    scene.spawner->Initialize();
+    scene.Frames(2);
+    const auto collector = scene.SpawnCollector(glm::vec3(0.0f));
+    Services::Weapons::Data::WeaponInfo laser = scene.weapons->weapons["rifle"];
+    laser.Id = "laser";
+    Characters::Crates::DroppedWeaponEvent dropped;
+    dropped.weaponData = std::make_shared<Services::Weapons::Data::WeaponData>(laser);
+    dropped.playerCollector = engine::TransformRef(&collector.root->GetTransform());
+    const engine::testing::LogCapture logs;
+    scene.characters.bus->Send(dropped);
+    scene.Seconds(1.2);
+    EXPECT_EQ(scene.CrateObjects(), 0u);
+    EXPECT_TRUE(scene.spawner->SpawnedCrates().empty());
     Tests::ExpectErrors(logs, {NO_REFERENCE});
 }
 
