@@ -70,7 +70,7 @@ public:
     void SetCrateType(Crates::CrateType crateType) { m_crateType = crateType; }
     void SetVisualLayer(engine::Ref<engine::GameObject> visualLayer) { m_visualLayer = std::move(visualLayer); }
     // Fills the lists of renderers and idle tweens from the visual layer and everything below
-    // it, inactive objects included. (The name is the one the crate templates have always used.)
+    // it, inactive objects included; the templates call it once the visual layer is built.
     void UpgradeReferendes();
 
 protected:
