@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Game/Characters/Attacks/Grenades/CharacterGrenadeService.h"
 #include "Game/Characters/Data/ShooterInformation.h"
@@ -25,6 +27,7 @@ protected:
                                  *characters.services->Resources());
         auto table = std::static_pointer_cast<const Utils::AssetReferenceTable>(
             characters.services->Catalog()->Find(CrateTemplates::TABLE_ID)->load());
+        m_table = table;
         m_factory = std::make_shared<TemplateCrateFactory>(characters.container, table);
     }
 
@@ -42,8 +45,21 @@ protected:
     }
 
     Tests::LocalPlayerWorld m_world;
+    std::shared_ptr<const Utils::AssetReferenceTable> m_table;
     std::shared_ptr<TemplateCrateFactory> m_factory;
 };
+
+// The packaged medkit model and every packaged weapon's crate model have a template.
+TEST_F(LocalPlayerCratesTest, EveryPackagedCrateModelHasATemplate) {
+    std::vector<std::string> models = {m_world.arena.ConfigService()->Settings().crateMedkitModel};
+    for (const auto& [id, weapon] : m_world.arena.WeaponsConfig()->Weapons()) {
+        models.push_back(weapon.CrateModel);
+    }
+    ASSERT_GT(models.size(), 1u);
+    for (const std::string& model : models) {
+        EXPECT_TRUE(m_table->GetElement(std::string_view(model))) << model;
+    }
+}
 
 // Walking up to a medkit heals fully; a weapon crate puts its weapon in the hand; a grenade
 // crate adds one grenade. Each crate hides and is on cooldown once taken.
