@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "Auto-generated/Scenes.h"
-#include "Game/UI/Modals/Popups/MatchResults/IMatchResultStatsView.h"
+#include "Game/UI/HUD/MatchResultStatsPlate.h"
+#include "Utils/UI/HideActivatorUtils/HideActivatorUI.h"
 #include "engine/core/Delegate.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -66,19 +66,16 @@ void MatchResultsPopup::OnSetup() {
     m_matchResultsData = results ? *results : MatchResultsData{};
     const bool won = m_matchResultsData.rankIndex == 0;
     m_lookState = won ? WIN_STATE : DEFEAT_STATE;
-    if (engine::GameObject* look = m_parts.winLook.Get()) {
-        look->SetActive(won);
-    }
-    if (engine::GameObject* look = m_parts.defeatLook.Get()) {
-        look->SetActive(!won);
+    if (Brivex::Game::UI::Utils::HideActivatorUtils::HideActivatorUI* looks = m_parts.hideActivator.Get()) {
+        looks->SetCurrentState(m_lookState);
     }
     const int32_t place = m_matchResultsData.rankIndex + 1;
     SetText(m_parts.numberTitleText, std::to_string(place));
     SetText(m_parts.numberTitleShadowText, std::to_string(place));
     SetText(m_parts.numberSuffixTitleText, std::string(PlaceSuffix(place)));
     SetText(m_parts.subtitleText, std::string(Subtitle(m_matchResultsData.closeMatchReason)));
-    if (m_parts.statsView) {
-        m_parts.statsView->SetStats(m_matchResultsData.playerMatchStats, m_matchResultsData.mapProgressDelta);
+    if (HUD::MatchResultStatsPlate* plate = m_parts.matchResultStatsPlate.Get()) {
+        plate->SetStats(m_matchResultsData.playerMatchStats, m_matchResultsData.mapProgressDelta);
     }
 }
 

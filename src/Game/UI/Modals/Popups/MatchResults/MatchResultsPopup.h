@@ -12,23 +12,28 @@
 #include "engine/di/Injectable.h"
 
 namespace engine {
-class GameObject;
 class SceneManager;
-}  // namespace engine
+}
 namespace engine::ui {
 class Button;
 class Text;
 }  // namespace engine::ui
 
-namespace GRVN::Game::UI::Modals::Popups::MatchResults {
+namespace Brivex::Game::UI::Utils::HideActivatorUtils {
+class HideActivatorUI;
+}
+namespace GRVN::Game::UI::HUD {
+class MatchResultStatsPlate;
+}
 
-class IMatchResultStatsView;
+namespace GRVN::Game::UI::Modals::Popups::MatchResults {
 
 // The money chase's results: the local player's place with its ordinal, why the match ended,
 // the kills and the map progress. The data is copied at set-up, so what the popup shows does
 // not depend on whoever sent it still being there. Both buttons load the main menu in place of
-// the game scene, then close the popup. The win look shows for first place, the defeat look for
-// any other; a popup set up without results data shows place 1 of an exit.
+// the game scene, then close the popup. The look is WIN_STATE for first place, DEFEAT_STATE for
+// any other; a popup set up without results data shows place 1 of an exit. Parts that are
+// not set are skipped.
 class MatchResultsPopup : public engine::di::Injectable<MatchResultsPopup, BasePopup> {
 public:
     static constexpr const char* WIN_STATE = "WinPopup";
@@ -43,10 +48,9 @@ public:
         engine::Ref<engine::ui::Text> subtitleText;
         engine::Ref<engine::ui::Button> restartButton;
         engine::Ref<engine::ui::Button> continueButton;
-        engine::Ref<engine::GameObject> winLook;
-        engine::Ref<engine::GameObject> defeatLook;
-        // Empty, or a component on the popup that shows the kills and the progress.
-        std::shared_ptr<IMatchResultStatsView> statsView;
+        // Its states WIN_STATE and DEFEAT_STATE are the two looks.
+        engine::Ref<Brivex::Game::UI::Utils::HideActivatorUtils::HideActivatorUI> hideActivator;
+        engine::Ref<HUD::MatchResultStatsPlate> matchResultStatsPlate;
     };
     void SetParts(Parts parts) { m_parts = std::move(parts); }
     const Parts& GetParts() const { return m_parts; }

@@ -2,8 +2,11 @@
 
 #include <glm/glm.hpp>
 
+#include "Game/UI/HUD/MatchResultStatsPlate.h"
 #include "Game/UI/Modals/Popups/MatchResults/MatchResultsPopup.h"
 #include "Game/UI/Modals/Popups/PopupFrameBuilder.h"
+#include "Utils/UI/HideActivatorUtils/HideActivatorUI.h"
+#include "Utils/UI/HideActivatorUtils/HiderElementUI.h"
 #include "Utils/UI/UiElementBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -27,14 +30,40 @@ void Build(engine::GameObject& root) {
     auto panel = PopupFrameBuilder::BuildPanelFrame(root, PANEL_SIZE);
     engine::GameObject& frame = panel->GetGameObject();
     MatchResultsPopup::Parts parts;
-    parts.winLook = UiElementBuilder::CreateImage(frame, "WinPopup",
-                                                  UiElementBuilder::At(glm::vec2(0.5f, 0.85f), LOOK_SIZE), WIN_COLOR)
-                        ->GetGameObject()
-                        .GetRef();
-    parts.defeatLook = UiElementBuilder::CreateImage(
-                           frame, "DefeatPopup", UiElementBuilder::At(glm::vec2(0.5f, 0.85f), LOOK_SIZE), DEFEAT_COLOR)
-                           ->GetGameObject()
-                           .GetRef();
+    // The two looks: the banner behind the place, gold for a win and grey for a defeat.
+    const engine::Ref<engine::GameObject> winLook =
+        UiElementBuilder::CreateImage(frame, MatchResultsPopup::WIN_STATE,
+                                      UiElementBuilder::At(glm::vec2(0.5f, 0.85f), LOOK_SIZE), WIN_COLOR)
+            ->GetGameObject()
+            .GetRef();
+    const engine::Ref<engine::GameObject> defeatLook =
+        UiElementBuilder::CreateImage(frame, MatchResultsPopup::DEFEAT_STATE,
+                                      UiElementBuilder::At(glm::vec2(0.5f, 0.85f), LOOK_SIZE), DEFEAT_COLOR)
+            ->GetGameObject()
+            .GetRef();
+    using Brivex::Game::UI::Utils::HideActivatorUtils::HiderElementUI;
+    parts.hideActivator = root.AddComponent<Brivex::Game::UI::Utils::HideActivatorUtils::HideActivatorUI>();
+    parts.hideActivator->SetDefaultStateOnDisable(false);
+    HiderElementUI win;
+    win.StateId = MatchResultsPopup::WIN_STATE;
+    win.ObjectsToShow = {winLook};
+    HiderElementUI defeat;
+    defeat.StateId = MatchResultsPopup::DEFEAT_STATE;
+    defeat.ObjectsToShow = {defeatLook};
+    parts.hideActivator->SetStates({win, defeat});
+    // The first state is the default look: the other starts hidden.
+    defeatLook->SetActive(false);
+
+    auto stat = [&frame](const char* name, float y) {
+        return UiElementBuilder::CreateLabel(frame, name,
+                                             UiElementBuilder::At(glm::vec2(0.5f, y), glm::vec2(700.0f, 70.0f)), "");
+    };
+    const engine::Ref<engine::ui::Text> killedPlayers = stat("KilledPlayers", 0.36f);
+    const engine::Ref<engine::ui::Text> killedPolice = stat("KilledPolice", 0.3f);
+    const engine::Ref<engine::ui::Text> killedCivilians = stat("KilledCivilians", 0.24f);
+    const engine::Ref<engine::ui::Text> mapProgress = stat("MapProgress", 0.18f);
+    parts.matchResultStatsPlate = root.AddComponent<HUD::MatchResultStatsPlate>();
+    parts.matchResultStatsPlate->SetTexts(killedPlayers, killedPolice, killedCivilians, mapProgress);
     parts.numberTitleShadowText = UiElementBuilder::CreateLabel(
         frame, "NumberShadow", UiElementBuilder::At(glm::vec2(0.5f, 0.62f), glm::vec2(300.0f, 260.0f), {6.0f, -6.0f}),
         "");

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Game/UI/Modals/Popups/MatchResults/IMatchResultStatsView.h"
+#include "Game/UI/HUD/MatchResultStatsPlate.h"
 #include "Game/UI/Modals/Popups/MatchResults/MatchResultsPopup.h"
 #include "Game/UI/Modals/Popups/MatchResults/MatchResultsPopupTemplate.h"
+#include "Utils/UI/HideActivatorUtils/HideActivatorUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -22,26 +23,34 @@ using Game::UI::Modals::Popups::MatchResults::MatchResultsPopup;
 using Game::UI::Modals::Popups::MatchResults::MatchResultsPopupTemplate;
 using Services::GameModes::Common::CloseMatchReason;
 
-class RecordingStats final : public Game::UI::Modals::Popups::MatchResults::IMatchResultStatsView {
-public:
-    void SetStats(const PlayerMatchStats& stats, float mapProgressDelta) override {
-        shown.push_back(stats.killedPlayers);
-        shown.push_back(stats.killedPolice);
-        shown.push_back(stats.killedCivilians);
-        delta = mapProgressDelta;
-    }
-    std::vector<int32_t> shown;
-    float delta = 0.0f;
-};
-
 class MatchResultsPopupTest : public ::testing::Test {
 protected:
     MatchResultsPopupTest() {
         MatchResultsPopupTemplate::Register(world.world.App().Templates());
         popup = world.Make<MatchResultsPopup>(MatchResultsPopupTemplate::NAME);
-        MatchResultsPopup::Parts parts = popup->GetParts();
-        parts.statsView = stats;
-        popup->SetParts(parts);
+    }
+
+    // The shown looks: the objects of the two states that are active.
+    std::vector<bool> LooksShown() const {
+        std::vector<bool> shown;
+        for (const auto& state : Parts().hideActivator->UIStates()) {
+            shown.push_back(state.ObjectsToShow.front()->ActiveSelf());
+        }
+        return shown;
+    }
+    // The stats plate's texts, in the order it is given them.
+    std::vector<std::string> StatsTexts() const {
+        std::vector<std::string> texts;
+        std::vector<engine::Ref<engine::ui::Text>> labels;
+        popup->GetGameObject().GetComponentsInChildren<engine::ui::Text>(labels, true);
+        for (const engine::Ref<engine::ui::Text>& label : labels) {
+            const std::string& name = label->GetGameObject().Name();
+            if (name == "KilledPlayers" || name == "KilledPolice" || name == "KilledCivilians" ||
+                name == "MapProgress") {
+                texts.push_back(label->GetText());
+            }
+        }
+        return texts;
     }
 
     const MatchResultsPopup::Parts& Parts() const { return popup->GetParts(); }
@@ -58,7 +67,6 @@ protected:
     std::string Text(const engine::Ref<engine::ui::Text>& text) const { return text->GetText(); }
 
     MatchPopupsWorld world;
-    std::shared_ptr<RecordingStats> stats = std::make_shared<RecordingStats>();
     engine::Ref<MatchResultsPopup> popup;
 };
 
@@ -78,22 +86,21 @@ TEST_F(MatchResultsPopupTest, FirstPlaceByTheClockShowsTheWinLook) {
     popup->Setup(Results(CloseMatchReason::Countdown, 0));
     const MatchResultsPopup::Parts& parts = Parts();
     EXPECT_EQ(popup->LookState(), "WinPopup");
-    EXPECT_TRUE(parts.winLook->ActiveSelf());
-    EXPECT_FALSE(parts.defeatLook->ActiveSelf());
+    EXPECT_EQ(parts.hideActivator->CurrentState(), "WinPopup");
+    EXPECT_EQ(LooksShown(), (std::vector<bool>{true, false}));
     EXPECT_EQ(Text(parts.numberTitleText), "1");
     EXPECT_EQ(Text(parts.numberTitleShadowText), "1");
     EXPECT_EQ(Text(parts.numberSuffixTitleText), "ST");
     EXPECT_EQ(Text(parts.subtitleText), "TIME'S UP!");
-    EXPECT_EQ(stats->shown, (std::vector<int32_t>{3, 2, 1}));
-    EXPECT_FLOAT_EQ(stats->delta, 0.0125f);
+    EXPECT_EQ(StatsTexts(),
+              (std::vector<std::string>{"3", "2", "1", Game::UI::HUD::MatchResultStatsPlate::ProgressText(0.0125f)}));
 }
 
 TEST_F(MatchResultsPopupTest, FourthPlaceByDeathShowsTheDefeatLook) {
     popup->Setup(Results(CloseMatchReason::Death, 3));
     const MatchResultsPopup::Parts& parts = Parts();
-    EXPECT_EQ(popup->LookState(), "DefeatPopup");
-    EXPECT_FALSE(parts.winLook->ActiveSelf());
-    EXPECT_TRUE(parts.defeatLook->ActiveSelf());
+    EXPECT_EQ(parts.hideActivator->CurrentState(), "DefeatPopup");
+    EXPECT_EQ(LooksShown(), (std::vector<bool>{false, true}));
     EXPECT_EQ(Text(parts.numberTitleText), "4");
     EXPECT_EQ(Text(parts.numberSuffixTitleText), "TH");
     EXPECT_EQ(Text(parts.subtitleText), "DEATH");
