@@ -14,6 +14,7 @@
 #include "Game/UI/HUD/Joysticks/KeyboardMovementFinger.h"
 #include "Game/UI/HUD/MatchResultStatsPlate.h"
 #include "Game/UI/HUD/MovementJoystick.h"
+#include "Game/UI/HUD/PlayerMoneyHUD.h"
 #include "Game/UI/HUD/QuorvelAimingJoystick.h"
 #include "Game/UI/HUD/StormglintAimingJoystick.h"
 #include "HudUiScene.h"
@@ -147,6 +148,24 @@ TEST(MatchResultStatsPlateTest, KillsArePlainNumbersAndTheProgressTakesItsSignFr
     for (const auto& [delta, text] : cases) {
         EXPECT_EQ(MatchResultStatsPlate::ProgressText(delta), text) << delta;
     }
+}
+
+TEST(PlayerMoneyHUDTest, CountsToTheNewAmountInWholeNumbersAndRestartsFromTheShownAmount) {
+    Testing::HudUiScene ui;
+    auto text = ui.GetScene().CreateGameObject("Money")->AddComponent<engine::ui::Text>();
+    auto money = ui.canvas->AddComponent<PlayerMoneyHUD>();
+    money->SetText(text);
+    money->SetPlayerMoney(5);
+    EXPECT_EQ(text->GetText(), "$ 0000005");
+    money->AddPlayerMoney(1000);
+    ui.Frames(31);
+    // Half a second into an in-out count: halfway.
+    EXPECT_EQ(text->GetText(), "$ 0000505");
+    money->AddPlayerMoney(-5);
+    ui.Frames(2);
+    EXPECT_EQ(text->GetText(), "$ 0001004") << "the new count starts from the shown amount, 1005";
+    ui.Frames(61);
+    EXPECT_EQ(text->GetText(), "$ 0001000");
 }
 
 }  // namespace
