@@ -6,6 +6,9 @@
 
 #include "Game/Characters/Attacks/Grenades/CharacterGrenadeService.h"
 #include "Game/GameModes/ChasingMoney/PlayerMatchStats.h"
+#include "Game/Scene/GameSceneProviders.h"
+#include "Game/Scene/ICamerasProvider.h"
+#include "Game/Scene/IPlayersProviderService.h"
 #include "Game/UI/HUD/AutoShootHUD.h"
 #include "Game/UI/HUD/DamageHUD.h"
 #include "Game/UI/HUD/GameHUD.h"
@@ -18,7 +21,11 @@
 #include "Game/UI/HUD/QuorvelAimingJoystick.h"
 #include "Game/UI/HUD/StormglintAimingJoystick.h"
 #include "HudUiScene.h"
+#include "QModules/EventsManager/EventBus.h"
+#include "Services/Assets/IAssetReferenceService.h"
+#include "Services/Configs/Config.h"
 #include "Services/Weapons/WeaponService.h"
+#include "engine/di/Container.h"
 #include "engine/input/TouchScript.h"
 #include "engine/ui/Text.h"
 
@@ -123,6 +130,26 @@ TEST_F(GameHUDTest, ScriptedKeysHoldAFingerOnTheMovementStick) {
     hud->MovementJoystick()->SetVisible(false);
     ui.Frames(3);
     EXPECT_EQ(ui.touches->FindTouch(KeyboardMovementFinger::FINGER_ID), std::nullopt) << "a hidden stick lets go";
+}
+
+TEST(GameHUDContainerTest, TheSceneContainerMakesTheHUDAndItsScreenAttachesWhenInjected) {
+    Testing::HudUiScene ui;
+    ui.GetScene().CreateGameObject("Providers")->AddComponent<GRVN::Game::Scene::GameSceneProviders>();
+    auto screen = GameHUDBuilder::Build(ui.GetScene());
+    auto container = engine::di::Container::Create();
+    container->SetHierarchy(ui.GetScene());
+    container->Bind<QModules::EventsManager::IEventBus>().FromInstance(
+        std::make_shared<QModules::EventsManager::EventBus>());
+    container->Bind<engine::input::TouchInput>().FromInstance(ui.touches);
+    container->Bind<engine::platform::Screen>().FromInstance(ui.screen);
+    container->BindInterfacesTo<GRVN::Game::Scene::GameSceneProviders>().FromComponentInHierarchy().AsSingle();
+    container->BindInterfacesAndSelfTo<GameHUD>().AsSingle();
+    container->InjectScene(ui.GetScene());
+    const auto hud = container->Resolve<IGameHUD>();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(container->Resolve<GameHUD>()->Screen(), screen);
+    hud->Show(false);
+    EXPECT_FALSE(screen->GetParts().canvas->IsEnabled());
 }
 
 TEST(MatchResultStatsPlateTest, KillsArePlainNumbersAndTheProgressTakesItsSignFromTheValue) {
