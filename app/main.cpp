@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "Auto-generated/Scenes.h"
 #include "Project/GameRuntime.h"
+#include "Project/StartUpScene.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -40,16 +42,20 @@ struct Options {
     std::optional<std::string> touches;
     std::optional<std::string> dataDirectory;
     bool traceEvents = false;
+    std::optional<std::string> scene;
 };
 
 const char* const USAGE =
-    "Usage: grvn [--headless] [--frames N] [--seed N] [--touches FILE] [--data-dir DIR] [--trace-events] [--help]\n"
+    "Usage: grvn [--headless] [--frames N] [--seed N] [--touches FILE] [--data-dir DIR] [--trace-events]\n"
+    "            [--scene NAME] [--help]\n"
     "  --headless   run without a window on the simulated clock (also when there is no display)\n"
     "  --frames N   stop after N frames (headless default: 600, ten simulated seconds)\n"
     "  --seed N     seed of the engine's random numbers (default 1)\n"
     "  --touches FILE  scripted touches of a headless run, one command a line\n"
     "  --data-dir DIR  where the stored settings live (default $XDG_DATA_HOME/grvn or ~/.local/share/grvn)\n"
     "  --trace-events  log every scene load and the screens' events\n"
+    "  --scene NAME  open this scene of the build list where start-up would open the lobby (after\n"
+    "               Init and the consent step), e.g. Map for the district\n"
     "  --help       show this text\n";
 
 template <typename T>
@@ -89,6 +95,17 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.touches = argv[++i];
         } else if (argument == "--trace-events") {
             options.traceEvents = true;
+        } else if (argument == "--scene" && hasValue) {
+            options.scene = argv[++i];
+            if (!GRVN::Project::StartUpScene::IsInBuildList(*options.scene)) {
+                std::fprintf(stderr, "grvn: --scene: no scene named '%s' in the build list; the scenes are:",
+                             options.scene->c_str());
+                for (std::string_view scene : k::Scenes::BUILD_LIST) {
+                    std::fprintf(stderr, " %.*s", static_cast<int>(scene.size()), scene.data());
+                }
+                std::fputs("\n", stderr);
+                return std::nullopt;
+            }
         } else if (argument == "--data-dir" && hasValue) {
             options.dataDirectory = argv[++i];
         } else {
@@ -111,6 +128,7 @@ GRVN::Project::GameRuntimeOptions RuntimeOptions(const Options& options) {
                                                   : GRVN::Project::GameRuntime::DefaultDataDirectory();
     runtime.resourcesRoot = engine::assets::Resources::DefaultRoot();
     runtime.traceEvents = options.traceEvents;
+    runtime.startUpScene = options.scene;
     return runtime;
 }
 
@@ -146,6 +164,7 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
     // The touch input owns the source; the window feeds it until it is unset below.
     auto mouse = std::make_unique<engine::input::MouseTouchSource>();
     window->SetMouseTouches(mouse.get());
+    window->SetKeys(&game.Touches().Keys());
     game.Touches().SetSource(std::move(mouse));
     MatchScreenToWindow(game.Screen(), *window);
     application.AddPhaseCallback(engine::FramePhase::PlatformEvents, engine::Delegate<>([&] {
@@ -161,6 +180,7 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
     game.Start();
     const int64_t frames = application.Run(options.frames.value_or(-1));
     window->SetMouseTouches(nullptr);
+    window->SetKeys(nullptr);
     engine::Log::Info(
         fmt::format("Window closed after {} frames, active scene {}", frames, ActiveSceneName(application)));
     return 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
@@ -15,6 +16,9 @@ class GameObject;
 }
 namespace engine::platform {
 class Screen;
+}
+namespace engine::render {
+class Camera;
 }
 
 namespace engine::ui {
@@ -33,20 +37,31 @@ constexpr auto EnumEntries(CanvasRenderMode) {
 
 // The root of a tree of UI elements. A root canvas (one with no canvas above it) in screen
 // space covers the screen: its rect is the screen divided by the scale factor, and one canvas
-// unit is ScaleFactor screen points. Root canvases draw in ascending sort order, ties in
+// unit is ScaleFactorOn(screen) screen points. Root canvases draw in ascending sort order, ties in
 // hierarchy order (scenes in load order, the persistent scene last); inside a canvas later
 // siblings draw over earlier ones and children over their parent. A canvas below another one
 // is part of that one's tree: its render mode, scale factor and sort order are not used, but
 // disabling it hides its elements. A disabled canvas draws nothing and receives no pointers.
-// World-space canvases are for the renderer only: pointers are not routed to them.
+// World-space canvases are for the renderer only: pointers are not routed to them. A world-space
+// canvas names the camera it is seen through (WorldCamera), for whatever turns it to the camera
+// or maps screen points onto it (WorldCanvasRect); the canvas itself only holds it.
 class Canvas : public Behaviour {
 public:
     CanvasRenderMode RenderMode() const { return m_renderMode; }
     void SetRenderMode(CanvasRenderMode mode) { m_renderMode = mode; }
+    // The stored factor; a CanvasScaler on the object keeps it in step with the screen.
     float ScaleFactor() const { return m_scaleFactor; }
     void SetScaleFactor(float scaleFactor) { m_scaleFactor = scaleFactor; }
+    // The factor on that screen: an active CanvasScaler's answer for it when the object has
+    // one (so a canvas made outside the container, whose scaler never got its screen, still
+    // lays out scaled wherever it is placed on a screen), else the stored factor.
+    float ScaleFactorOn(const platform::Screen& screen) const;
     int32_t SortOrder() const { return m_sortOrder; }
     void SetSortOrder(int32_t sortOrder) { m_sortOrder = sortOrder; }
+
+    // Empty until set, and once the camera is destroyed.
+    const Ref<render::Camera>& WorldCamera() const { return m_worldCamera; }
+    void SetWorldCamera(Ref<render::Camera> camera) { m_worldCamera = std::move(camera); }
 
     bool IsRootCanvas() const;
     // The topmost canvas on or above this canvas's object.
@@ -65,6 +80,7 @@ private:
     CanvasRenderMode m_renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     float m_scaleFactor = 1.0f;
     int32_t m_sortOrder = 0;
+    Ref<render::Camera> m_worldCamera;
 };
 
 }  // namespace engine::ui
