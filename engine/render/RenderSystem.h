@@ -34,6 +34,11 @@ public:
     // The pipeline's quality settings.
     RenderQuality& Quality() { return m_quality; }
 
+    // The enabled, active renderers and cameras, in no set order (cameras in the order they were
+    // enabled). For drawing what the last pass saw; read them in the call, never keep them.
+    const std::vector<Renderer*>& Renderers() const { return m_renderers; }
+    const std::vector<Camera*>& Cameras() const { return m_cameras; }
+
     std::size_t RendererCount() const { return m_renderers.size(); }
     std::size_t CameraCount() const { return m_cameras.size(); }
 

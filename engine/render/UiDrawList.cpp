@@ -28,19 +28,12 @@ float OwnGroupAlpha(const GameObject& object) {
     return alpha;
 }
 
-math::Rect TextBar(const ui::Text& text, const math::Rect& rect, const glm::vec2& scale) {
-    const float fontSize = static_cast<float>(text.FontSize());
-    const float width = std::min(rect.width, static_cast<float>(text.GetText().size()) * UiDrawList::TEXT_GLYPH_WIDTH *
-                                                 fontSize * std::abs(scale.x));
-    const float height = std::min(rect.height, UiDrawList::TEXT_BAR_HEIGHT * fontSize * std::abs(scale.y));
-    const glm::vec2 center = rect.Center();
-    return {center.x - 0.5f * width, center.y - 0.5f * height, width, height};
-}
-
 }  // namespace
 
 void UiDrawList::Collect(Application& application, const platform::Screen& screen) {
     m_quads.clear();
+    m_texts.clear();
+    m_textChars.clear();
     m_canvases.clear();
     SceneManager& scenes = application.Scenes();
     for (Scene* scene : scenes.LoadedScenes()) {
@@ -108,8 +101,8 @@ void UiDrawList::CollectElements(GameObject& node, const ui::RectPlacement& pare
             filled.width *= image->FillAmount();
             Add(filled, color);
         } else if (const auto* text = dynamic_cast<const ui::Text*>(graphic); text && !text->GetText().empty()) {
-            color.a *= TEXT_BAR_ALPHA;
-            Add(TextBar(*text, screenRect, placement.scale), color);
+            AddText(text->GetText(), screenRect, color,
+                    static_cast<float>(text->FontSize()) * std::abs(placement.scale.y), text->Alignment());
         }
     }
     for (Transform* child : node.GetTransform().Children()) {
@@ -121,6 +114,20 @@ void UiDrawList::Add(const math::Rect& rect, glm::vec4 color) {
     if (rect.width > 0.0f && rect.height > 0.0f && color.a > 0.0f) {
         m_quads.push_back({rect, color});
     }
+}
+
+}  // namespace engine::render
+
+namespace engine::render {
+
+void UiDrawList::AddText(const std::string& text, const math::Rect& rect, glm::vec4 color, float fontSize,
+                         ui::TextAnchor alignment) {
+    if (fontSize <= 0.0f || color.a <= 0.0f) {
+        return;
+    }
+    m_texts.push_back({rect, color, fontSize, alignment, static_cast<uint32_t>(m_textChars.size()),
+                       static_cast<uint32_t>(text.size()), static_cast<uint32_t>(m_quads.size())});
+    m_textChars += text;
 }
 
 }  // namespace engine::render

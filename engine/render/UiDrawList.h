@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/UiQuad.h"
+#include "engine/render/UiText.h"
 
 namespace engine {
 class Application;
@@ -22,22 +25,23 @@ namespace engine::render {
 // The UI of the open scenes as rectangles to fill, first drawn lowest. Root screen-space
 // canvases that are active and enabled are taken in drawing order (see Canvas); inside each,
 // every active, enabled Image gives its rect (its left part when its fill amount is below 1)
-// and every Text with some text a thin bar across the middle of its rect where the label
-// would be, both in their colour with the alpha of their canvas groups. Children come after
-// their parent, later siblings after earlier ones. Rects with no area and fully transparent
-// ones are left out.
+// and every Text with some text a label in its rect, its font size scaled to screen points by
+// the canvas's vertical scale; both in their colour with the alpha of their canvas groups.
+// Children come after their parent, later siblings after earlier ones. Rects with no area,
+// labels of no size and fully transparent ones are left out.
 // The buffers are reused from one Collect to the next.
 class UiDrawList {
 public:
-    // Of the text bar: its height, and each glyph's width, as fractions of the font size.
-    static constexpr float TEXT_BAR_HEIGHT = 0.35f;
-    static constexpr float TEXT_GLYPH_WIDTH = 0.5f;
-    static constexpr float TEXT_BAR_ALPHA = 0.6f;
-
     // Replaces the list with the UI as it stands.
     void Collect(Application& application, const platform::Screen& screen);
 
     const std::vector<UiQuad>& Quads() const { return m_quads; }
+    const std::vector<UiText>& Texts() const { return m_texts; }
+    // The characters of every label, one after the other.
+    const std::string& TextChars() const { return m_textChars; }
+    std::string_view TextOf(const UiText& text) const {
+        return std::string_view(m_textChars).substr(text.begin, text.length);
+    }
 
 private:
     struct CanvasEntry {
@@ -48,9 +52,13 @@ private:
     void CollectCanvases(GameObject& object);
     void CollectElements(GameObject& node, const ui::RectPlacement& parent, float alpha, bool isCanvas);
     void Add(const math::Rect& rect, glm::vec4 color);
+    void AddText(const std::string& text, const math::Rect& rect, glm::vec4 color, float fontSize,
+                 ui::TextAnchor alignment);
 
     std::vector<CanvasEntry> m_canvases;
     std::vector<UiQuad> m_quads;
+    std::vector<UiText> m_texts;
+    std::string m_textChars;
 };
 
 }  // namespace engine::render

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "Game/Level/GameLevel.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace GRVN::Game::Level {
@@ -28,6 +31,30 @@ void PlaceBox(engine::GameObject& object, const Data::LevelBox& box, int32_t lay
     engine::Transform& transform = object.GetTransform();
     transform.SetLocalPosition(box.position);
     transform.SetLocalRotation(glm::angleAxis(glm::radians(box.yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+// The look of a level box, by its name's prefix as the level files give them: the ground in
+// asphalt, trees green, the fountain stone, buildings in a few facade tones chosen by name so a
+// street does not look like one block. The limits are walls nobody should see.
+engine::render::PrimitiveShape BoxShape(const std::string& name) {
+    return name.starts_with("Limit_") ? engine::render::PrimitiveShape::None : engine::render::PrimitiveShape::Box;
+}
+
+glm::vec4 BoxColor(const std::string& name) {
+    static constexpr std::array<glm::vec4, 5> FACADES = {
+        glm::vec4(0.76f, 0.70f, 0.60f, 1.0f), glm::vec4(0.62f, 0.66f, 0.72f, 1.0f),
+        glm::vec4(0.80f, 0.56f, 0.45f, 1.0f), glm::vec4(0.55f, 0.58f, 0.52f, 1.0f),
+        glm::vec4(0.86f, 0.82f, 0.74f, 1.0f)};
+    if (name.starts_with("Ground")) {
+        return {0.30f, 0.31f, 0.33f, 1.0f};
+    }
+    if (name.starts_with("Tree")) {
+        return {0.24f, 0.52f, 0.26f, 1.0f};
+    }
+    if (name.starts_with("Fountain")) {
+        return {0.65f, 0.72f, 0.78f, 1.0f};
+    }
+    return FACADES[static_cast<uint32_t>(engine::render::Material::PropertyToID(name)) % FACADES.size()];
 }
 
 }  // namespace
@@ -82,6 +109,8 @@ void LevelBuilder::BuildBox(const Data::LevelBox& box, int32_t layer, engine::Sc
 
     engine::Ref<engine::render::Renderer> renderer = object->AddComponent<engine::render::Renderer>();
     renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f), box.size));
+    renderer->SetShape(BoxShape(box.name));
+    renderer->SetSharedMaterials({std::make_shared<const engine::render::Material>(box.name, BoxColor(box.name))});
     renderer->Construct(m_renderSystem);
 }
 

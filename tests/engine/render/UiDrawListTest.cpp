@@ -85,22 +85,37 @@ TEST_F(UiDrawListTest, CanvasesGoBySortOrderAndHiddenPartsAreLeftOut) {
     EXPECT_TRUE(Collect().empty());
 }
 
-TEST_F(UiDrawListTest, TextIsABarAcrossTheMiddleOfItsRect) {
+TEST_F(UiDrawListTest, TextsKeepTheirCharactersPlaceAndTheQuadsTheyGoBetween) {
     auto canvas = scene.MakeCanvas("Canvas", 0, 2.0f);
-    auto label = scene.MakeElement("Label", canvas->GetGameObject(), {0, 0}, {100, 25}, false);
+    auto back = scene.MakeElement("Back", canvas->GetGameObject(), {0, 0}, {200, 100});
+    auto label = scene.MakeElement("Label", *back, {0, 0}, {100, 25}, false);
+    auto front = scene.MakeElement("Front", canvas->GetGameObject(), {0, 0}, {10, 10});
     auto text = label->AddComponent<engine::ui::Text>();
     text->SetFontSize(20);
-    text->SetColor({1, 1, 1, 1});
-    EXPECT_TRUE(Collect().empty());
+    text->SetColor({1, 1, 1, 0.5f});
+    text->SetAlignment(engine::ui::TextAnchor::UpperRight);
+    Collect();
+    EXPECT_TRUE(list.Texts().empty()) << "an empty label draws nothing";
 
-    // Four glyphs of half the font size each, 0.35 of the font size tall, all twice over.
     text->SetText("Play");
-    const glm::vec4 barColor{1, 1, 1, UiDrawList::TEXT_BAR_ALPHA};
-    EXPECT_EQ(Collect(), (std::vector<UiQuad>{{Rect{60, 18, 80, 14}, barColor}}));
+    auto second = scene.MakeElement("Second", *front, {0, 0}, {10, 10}, false)->AddComponent<engine::ui::Text>();
+    second->SetText("\xd0\x98\n2");
+    ASSERT_EQ(Collect().size(), 2u);
+    ASSERT_EQ(list.Texts().size(), 2u);
+    const engine::render::UiText& play = list.Texts()[0];
+    EXPECT_EQ(list.TextOf(play), "Play");
+    EXPECT_EQ(play.rect, (Rect{0, 0, 200, 50}));
+    EXPECT_EQ(play.color, glm::vec4(1, 1, 1, 0.5f));
+    EXPECT_FLOAT_EQ(play.fontSize, 40.0f) << "canvas units become screen points";
+    EXPECT_EQ(play.alignment, engine::ui::TextAnchor::UpperRight);
+    EXPECT_EQ(play.quadIndex, 1u) << "over the back quad, under the front one";
+    EXPECT_EQ(list.TextOf(list.Texts()[1]), "\xd0\x98\n2");
+    EXPECT_EQ(list.Texts()[1].quadIndex, 2u);
 
-    // A long label stays inside its rect.
-    text->SetText(std::string(100, 'x'));
-    EXPECT_EQ(Collect()[0].rect, (Rect{0, 18, 200, 14}));
+    text->SetColor({1, 1, 1, 0});
+    second->SetFontSize(0);
+    Collect();
+    EXPECT_TRUE(list.Texts().empty()) << "invisible and sizeless labels are left out";
 }
 
 }  // namespace
