@@ -196,6 +196,7 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
         // The touch input owns the source; the window feeds it until it is unset below.
         auto mouse = std::make_unique<engine::input::MouseTouchSource>();
         window->SetMouseTouches(mouse.get());
+        window->SetKeys(&game.Touches().Keys());
         game.Touches().SetSource(std::move(mouse));
     }
     MatchScreenToWindow(game.Screen(), *window);
@@ -221,6 +222,7 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
     game.Start();
     const int64_t frames = application.Run(options.frames.value_or(-1));
     window->SetMouseTouches(nullptr);
+    window->SetKeys(nullptr);
     engine::Log::Info(
         fmt::format("Window closed after {} frames, active scene {}", frames, ActiveSceneName(application)));
     return 0;

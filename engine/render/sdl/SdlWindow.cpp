@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/input/KeyInput.h"
 #include "engine/input/MouseTouchSource.h"
 #include "engine/render/Window.h"
 #include "engine/render/sdl/PngWriter.h"
@@ -22,6 +23,35 @@ constexpr float GESTURE_INSET = 20.0f;
 #ifndef GRVN_FONT_FILE
 #define GRVN_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 #endif
+
+std::optional<input::Key> KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<input::Key>(static_cast<int32_t>(input::Key::A) + (code - SDLK_a));
+    }
+    switch (code) {
+        case SDLK_UP:
+            return input::Key::Up;
+        case SDLK_DOWN:
+            return input::Key::Down;
+        case SDLK_LEFT:
+            return input::Key::Left;
+        case SDLK_RIGHT:
+            return input::Key::Right;
+        case SDLK_SPACE:
+            return input::Key::Space;
+        case SDLK_RETURN:
+            return input::Key::Enter;
+        case SDLK_ESCAPE:
+            return input::Key::Escape;
+        case SDLK_TAB:
+            return input::Key::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return input::Key::Shift;
+        default:
+            return std::nullopt;
+    }
+}
 
 class SdlWindow final : public Window {
 public:
@@ -48,6 +78,7 @@ public:
             }
             HandleMouse(event);
             HandleGestureKey(event);
+            HandleKeys(event);
         }
         return true;
     }
@@ -75,6 +106,7 @@ public:
     void RequestScreenshot(const std::string& path) override { m_screenshotPath = path; }
 
     void SetMouseTouches(input::MouseTouchSource* mouse) override { m_mouse = mouse; }
+    void SetKeys(input::KeyInput* keys) override { m_keys = keys; }
 
     int32_t Width() const override {
         int width = 0;
@@ -120,6 +152,26 @@ private:
         m_mouse->HoldFingers({{GESTURE_INSET, top}, {2.0f * GESTURE_INSET, top}, {3.0f * GESTURE_INSET, top}});
     }
 
+    void HandleKeys(const SDL_Event& event) {
+        if (!m_keys) {
+            return;
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            m_keys->ReleaseAll();
+            return;
+        }
+        if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || event.key.repeat != 0) {
+            return;
+        }
+        if (const std::optional<input::Key> key = KeyOf(event.key.keysym.sym)) {
+            if (event.type == SDL_KEYDOWN) {
+                m_keys->Press(*key);
+            } else {
+                m_keys->Release(*key);
+            }
+        }
+    }
+
     void HandleMouse(const SDL_Event& event) {
         if (!m_mouse) {
             return;
@@ -162,6 +214,8 @@ private:
     input::MouseTouchSource* m_mouse = nullptr;
     std::optional<std::string> m_screenshotPath;
     std::vector<uint8_t> m_screenshotPixels;
+
+    input::KeyInput* m_keys = nullptr;
 };
 
 }  // namespace
