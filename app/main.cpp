@@ -215,8 +215,9 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
                                              window->RequestScreenshot(path);
                                          }
                                      }
-                                     worldList.Collect(game.Rendering(), DrawingCamera(game.Rendering()));
-                                     drawList.Collect(application, game.Screen());
+                                     const engine::render::Camera* camera = DrawingCamera(game.Rendering());
+                                     worldList.Collect(game.Rendering(), camera);
+                                     drawList.Collect(application, game.Screen(), camera);
                                      window->Present(worldList, drawList);
                                  }));
     game.Start();

@@ -65,8 +65,9 @@ void BM_DistrictFrameInWindow(benchmark::State& state) {
     engine::render::UiDrawList ui;
     auto draw = [&] {
         window->PollEvents();
-        world.Collect(rendering, district.scene.cameras->MainCamera().Get());
-        ui.Collect(application, *services.Screen());
+        const engine::render::Camera* camera = district.scene.cameras->MainCamera().Get();
+        world.Collect(rendering, camera);
+        ui.Collect(application, *services.Screen(), camera);
         window->Present(world, ui);
     };
     for (auto _ : state) {

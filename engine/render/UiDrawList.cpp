@@ -6,7 +6,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -30,7 +32,10 @@ float OwnGroupAlpha(const GameObject& object) {
 
 }  // namespace
 
-void UiDrawList::Collect(Application& application, const platform::Screen& screen) {
+void UiDrawList::Collect(Application& application, const platform::Screen& screen, const Camera* camera) {
+    m_camera = camera;
+    m_screen = &screen;
+    m_worldCanvases.clear();
     m_quads.clear();
     m_texts.clear();
     m_textChars.clear();
@@ -44,6 +49,12 @@ void UiDrawList::Collect(Application& application, const platform::Screen& scree
     for (const Ref<GameObject>& root : scenes.PersistentScene().GetRootGameObjects()) {
         CollectCanvases(*root);
     }
+    std::sort(m_worldCanvases.begin(), m_worldCanvases.end(),
+              [](const WorldCanvasEntry& a, const WorldCanvasEntry& b) { return a.depth > b.depth; });
+    for (const WorldCanvasEntry& entry : m_worldCanvases) {
+        GameObject& object = entry.canvas->GetGameObject();
+        CollectElements(object, entry.placement, ui::CanvasGroup::EffectOn(object).alpha, true);
+    }
     std::sort(m_canvases.begin(), m_canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         const int32_t sortA = a.canvas->SortOrder();
         const int32_t sortB = b.canvas->SortOrder();
@@ -56,6 +67,9 @@ void UiDrawList::Collect(Application& application, const platform::Screen& scree
         }
     }
     m_canvases.clear();
+    m_worldCanvases.clear();
+    m_camera = nullptr;
+    m_screen = nullptr;
 }
 
 void UiDrawList::CollectCanvases(GameObject& object) {
@@ -66,12 +80,35 @@ void UiDrawList::CollectCanvases(GameObject& object) {
         // The canvases below it belong to its tree.
         if (canvas->IsEnabled() && canvas->RenderMode() == ui::CanvasRenderMode::ScreenSpaceOverlay) {
             m_canvases.push_back({canvas.Get(), static_cast<int32_t>(m_canvases.size())});
+        } else if (canvas->IsEnabled() && m_camera) {
+            AddWorldCanvas(*canvas);
         }
         return;
     }
     for (Transform* child : object.GetTransform().Children()) {
         CollectCanvases(child->GetGameObject());
     }
+}
+
+void UiDrawList::AddWorldCanvas(ui::Canvas& canvas) {
+    const Transform& transform = canvas.GetTransform();
+    const glm::vec3 viewport = m_camera->WorldToViewportPoint(transform.Position());
+    if (viewport.z <= m_camera->NearClipPlane()) {
+        return;
+    }
+    // Screen points per metre at that depth, from the vertical field of view.
+    const float pointsPerMetre =
+        m_screen->Size().y / (2.0f * viewport.z * std::tan(glm::radians(m_camera->FieldOfView()) * 0.5f));
+    const auto rect = canvas.GetGameObject().GetComponent<ui::RectTransform>();
+    const glm::vec2 size = rect ? rect->SizeDelta() : glm::vec2(0.0f);
+    const glm::vec2 pivot = rect ? rect->Pivot() : glm::vec2(0.5f);
+    WorldCanvasEntry entry;
+    entry.canvas = &canvas;
+    entry.depth = viewport.z;
+    entry.placement.rect = math::Rect::FromMinMax(-pivot * size, (glm::vec2(1.0f) - pivot) * size);
+    entry.placement.origin = glm::vec2(viewport) * m_screen->Size();
+    entry.placement.scale = glm::vec2(std::abs(transform.LossyScale().x) * pointsPerMetre);
+    m_worldCanvases.push_back(entry);
 }
 
 void UiDrawList::CollectElements(GameObject& node, const ui::RectPlacement& parent, float alpha, bool isCanvas) {

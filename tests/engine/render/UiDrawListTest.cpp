@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
 
@@ -116,6 +120,37 @@ TEST_F(UiDrawListTest, TextsKeepTheirCharactersPlaceAndTheQuadsTheyGoBetween) {
     second->SetFontSize(0);
     Collect();
     EXPECT_TRUE(list.Texts().empty()) << "invisible and sizeless labels are left out";
+}
+
+TEST_F(UiDrawListTest, WorldCanvasesFaceTheCameraAtTheirDepthFarthestFirstUnderTheScreen) {
+    auto camera = scene.GetScene().CreateGameObject("Camera")->AddComponent<engine::render::Camera>();
+    auto worldCanvas = [this](const char* name, const glm::vec3& position, const glm::vec4& color) {
+        auto object = scene.GetScene().CreateGameObject(name);
+        object->GetTransform().SetPosition(position);
+        object->GetTransform().SetLocalScale(glm::vec3(0.01f));
+        object->AddComponent<engine::ui::Canvas>()->SetRenderMode(engine::ui::CanvasRenderMode::WorldSpace);
+        object->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({100, 100});
+        Paint(*scene.MakeElement("Bar", *object, {0, 0}, {100, 100}), color);
+    };
+    worldCanvas("Near", {0, 0, 10}, RED);
+    worldCanvas("Far", {0, 0, 20}, GREEN);
+    worldCanvas("Behind", {0, 0, -10}, BLUE);
+    Paint(*scene.MakeElement("Overlay", scene.MakeCanvas("Screen")->GetGameObject(), {0, 0}, {10, 10}), BLUE);
+
+    EXPECT_EQ(Collect().size(), 1u) << "without a camera only the screen canvas";
+
+    list.Collect(scene.app, scene.screen, camera.Get());
+    const std::vector<UiQuad>& quads = list.Quads();
+    ASSERT_EQ(quads.size(), 3u) << "the canvas behind the camera is left out";
+    EXPECT_EQ(quads[0].color, GREEN);
+    EXPECT_EQ(quads[1].color, RED);
+    EXPECT_EQ(quads[2].color, BLUE);
+    const glm::vec2 centre = 0.5f * scene.screen.Size();
+    EXPECT_NEAR(quads[1].rect.Center().x, centre.x, 1e-3f);
+    EXPECT_NEAR(quads[1].rect.Center().y, centre.y, 1e-3f);
+    EXPECT_NEAR(quads[1].rect.width, 2.0f * quads[0].rect.width, 1e-3f) << "twice as near, twice as large";
+    // One metre at ten metres covers this share of a 60-degree view's height.
+    EXPECT_NEAR(quads[1].rect.height, scene.screen.Size().y / (20.0f * std::tan(glm::radians(30.0f))), 1e-2f);
 }
 
 }  // namespace
