@@ -8,9 +8,10 @@
 
 namespace engine::ui {
 
-// A label drawn in its object's rect in its colour: UTF-8 text, lines split at '\n', each line
-// placed by the alignment; the font size is the font's em size in canvas units. Text that does
-// not fit runs over the rect rather than being cut.
+// A label drawn in its object's rect in its colour: UTF-8 text, lines split at '\n' and wrapped
+// at spaces to the rect's width, each line placed by the alignment; the font size is the font's
+// em size in canvas units. Text taller than the rect, or a word wider, runs over it rather than
+// being cut.
 class Text : public Graphic {
 public:
     static constexpr int32_t DEFAULT_FONT_SIZE = 36;

@@ -126,22 +126,53 @@ float GlyphAtlas::LineWidth(std::string_view line, float fontSize) const {
     return width * fontSize / static_cast<float>(PIXEL_SIZE);
 }
 
-void GlyphAtlas::Layout(const UiText& label, std::string_view text, std::vector<GlyphQuad>& quads) const {
-    const float scale = label.fontSize / static_cast<float>(PIXEL_SIZE);
-    const float lineHeight = m_lineHeight * scale;
-    const auto lineCount = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-    const float blockHeight = lineCount * lineHeight;
-    const float blockTop =
-        label.rect.y + blockHeight + ui::VerticalFraction(label.alignment) * (label.rect.height - blockHeight);
-    const float horizontal = ui::HorizontalFraction(label.alignment);
-    constexpr float TEXEL = 1.0f / static_cast<float>(ATLAS_SIZE);
-    float baseline = blockTop - m_ascender * scale;
+template <typename OnLine>
+void GlyphAtlas::ForEachLine(std::string_view text, float width, float fontSize, OnLine&& onLine) const {
     for (std::size_t lineStart = 0; lineStart <= text.size();) {
         std::size_t lineEnd = text.find('\n', lineStart);
         if (lineEnd == std::string_view::npos) {
             lineEnd = text.size();
         }
-        const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        // Greedy wrapping: as many words as fit, and at least one, so a word longer than the
+        // rect is not split.
+        do {
+            std::size_t cut = line.size();
+            if (LineWidth(line, fontSize) > width) {
+                cut = std::string_view::npos;
+                for (std::size_t space = line.find(' ', 1); space != std::string_view::npos;
+                     space = line.find(' ', space + 1)) {
+                    if (cut != std::string_view::npos && LineWidth(line.substr(0, space), fontSize) > width) {
+                        break;
+                    }
+                    cut = space;
+                }
+                if (cut == std::string_view::npos) {
+                    cut = line.size();
+                }
+            }
+            onLine(line.substr(0, cut));
+            line.remove_prefix(cut);
+            while (!line.empty() && line.front() == ' ') {
+                line.remove_prefix(1);
+            }
+        } while (!line.empty());
+        lineStart = lineEnd + 1;
+    }
+}
+
+void GlyphAtlas::Layout(const UiText& label, std::string_view text, std::vector<GlyphQuad>& quads) const {
+    const float scale = label.fontSize / static_cast<float>(PIXEL_SIZE);
+    const float lineHeight = m_lineHeight * scale;
+    int32_t lineCount = 0;
+    ForEachLine(text, label.rect.width, label.fontSize, [&lineCount](std::string_view) { ++lineCount; });
+    const float blockHeight = static_cast<float>(lineCount) * lineHeight;
+    const float blockTop =
+        label.rect.y + blockHeight + ui::VerticalFraction(label.alignment) * (label.rect.height - blockHeight);
+    const float horizontal = ui::HorizontalFraction(label.alignment);
+    constexpr float TEXEL = 1.0f / static_cast<float>(ATLAS_SIZE);
+    float baseline = blockTop - m_ascender * scale;
+    ForEachLine(text, label.rect.width, label.fontSize, [&](std::string_view line) {
         float pen = label.rect.x + horizontal * (label.rect.width - LineWidth(line, label.fontSize));
         for (std::size_t at = 0; at < line.size();) {
             const Glyph& glyph = Find(NextCodePoint(line, at));
@@ -157,8 +188,7 @@ void GlyphAtlas::Layout(const UiText& label, std::string_view text, std::vector<
             pen += glyph.advance * scale;
         }
         baseline -= lineHeight;
-        lineStart = lineEnd + 1;
-    }
+    });
 }
 
 }  // namespace engine::render

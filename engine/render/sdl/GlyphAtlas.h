@@ -44,7 +44,8 @@ public:
     // The width of one line (no '\n' in it) at a font size of `fontSize` screen points.
     float LineWidth(std::string_view line, float fontSize) const;
     // Appends the glyphs of `text` laid out in `label`'s rect by its alignment and font size:
-    // the lines stacked from the top, each line placed on its own; blanks give no quad.
+    // lines broken at '\n' and wrapped at spaces to the rect's width (a single word wider than
+    // the rect runs over it), stacked and each placed on its own; blanks give no quad.
     void Layout(const UiText& label, std::string_view text, std::vector<GlyphQuad>& quads) const;
 
 private:
@@ -66,6 +67,9 @@ private:
 
     GlyphAtlas() = default;
     const Glyph& Find(char32_t codePoint) const;
+    // Calls `onLine` with each line of `text` as Layout breaks it.
+    template <typename OnLine>
+    void ForEachLine(std::string_view text, float width, float fontSize, OnLine&& onLine) const;
 
     std::vector<uint8_t> m_pixels;
     std::vector<Glyph> m_glyphs;

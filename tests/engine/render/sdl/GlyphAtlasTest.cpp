@@ -77,6 +77,15 @@ TEST_F(GlyphAtlasTest, LinesArePlacedInTheRectByTheAlignment) {
     ASSERT_EQ(twoLines.size(), 2u) << "blanks and line breaks give no quad";
     EXPECT_LT(twoLines[1].rect.y, twoLines[0].rect.y - 30.0f);
     EXPECT_EQ(Layout(" ", TextAnchor::UpperLeft).size(), 0u);
+
+    // Words wrap at spaces to the rect's 400 points; a single long word runs over.
+    const std::vector<GlyphQuad> wrapped = Layout("aaaa bbbb cccc dddd eeee ffff gggg", TextAnchor::UpperLeft);
+    EXPECT_LE(right(wrapped), 500.0f);
+    EXPECT_LT(wrapped.back().rect.y, wrapped.front().rect.y - 30.0f) << "the last word is on a later line";
+    EXPECT_EQ(wrapped.size(), 28u);
+    const std::vector<GlyphQuad> longWord = Layout(std::string(40, 'W'), TextAnchor::UpperLeft);
+    EXPECT_GT(right(longWord), 500.0f);
+    EXPECT_FLOAT_EQ(longWord.front().rect.y, longWord.back().rect.y);
 }
 
 TEST(GlyphAtlasLoadTest, AMissingFontIsLogged) {
