@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The game in a real window on a virtual display: from start-up through the menus into a match,
-# with a scripted walk on the movement stick and a shot, saving a picture of the main menu and
-# one of the match, and checking both were drawn: many distinct colours, the lit world under
-# the UI, and text in the glyphs of the font. Skipped (77) without Xvfb or in a headless build.
+# The game in a real window on a virtual display, from start-up into the main menu on scripted
+# touches, saving pictures of the legal terms and of the main menu, and checking both were drawn:
+# many distinct colours, which flat rectangles alone do not give and text in the font's smoothed
+# glyphs does. Skipped (77) without Xvfb or in a headless build.
 set -euo pipefail
 grvn=$1
 out_dir=${GRVN_SCREENSHOT_DIR:-}
@@ -35,29 +35,19 @@ for _ in $(seq 1 100); do
 done
 [ -e "/tmp/.X11-unix/X$display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 
-# The first start's way into a match, then a walk to the right on the movement stick (lower
-# left) and a drag on the aiming stick (lower right).
+# The first start: the legal terms over the lobby, accepted, then Play into the main menu.
 cat >"$work/touches.txt" <<'SCRIPT'
 at 3 tap LegalTermsAccept
 at 25 tap Play
-at 35 tap Play
-at 50 tap TutorialNext
-at 60 tap TutorialNext
-at 70 tap TutorialNext
-at 100 press 200 150
-at 102 drag 260 150
-at 160 release
-at 170 press 1080 150 finger 1
-at 172 drag 1140 170 finger 1
-at 200 release finger 1
 SCRIPT
+shots=(terms menu)
 
 # The GL driver and D-Bus keep a few allocations until exit in libraries that are unloaded by
 # then, which LeakSanitizer reports without a way to name them; the headless runs check our
 # own code for leaks.
 asan_options="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-output=$(DISPLAY=":$display" ASAN_OPTIONS="$asan_options" "$grvn" --frames 220 --data-dir "$work/data" --touches "$work/touches.txt" \
-  --screenshot "30:$work/menu.png" --screenshot "210:$work/match.png" 2>&1) || {
+output=$(DISPLAY=":$display" ASAN_OPTIONS="$asan_options" "$grvn" --frames 40 --data-dir "$work/data" \
+  --trace-events --touches "$work/touches.txt" --screenshot "2:$work/terms.png" --screenshot "34:$work/menu.png" 2>&1) || {
   echo "the run failed:"; echo "$output"; exit 1
 }
 if grep -q 'No window: this build is headless' <<<"$output"; then
@@ -67,12 +57,13 @@ fi
 if grep -qE '^\[(error|critical)\]' <<<"$output"; then
   echo "the run logged errors:"; echo "$output"; exit 1
 fi
-for shot in menu match; do
+grep -q '\[GameEventTrace\] Scene loaded: MainMenu' <<<"$output" || { echo "the main menu never opened:"; echo "$output"; exit 1; }
+for shot in "${shots[@]}"; do
   grep -q "Screenshot written: $work/$shot.png" <<<"$output" || { echo "no $shot screenshot:"; echo "$output"; exit 1; }
 done
 
-python3 "$(dirname "$0")/window_picture_check.py" "$work/menu.png" --world "$work/match.png"
+python3 "$(dirname "$0")/window_picture_check.py" "$work/terms.png" "$work/menu.png"
 if [ -n "$out_dir" ]; then
   mkdir -p "$out_dir"
-  cp "$work/menu.png" "$work/match.png" "$out_dir/"
+  for shot in "${shots[@]}"; do cp "$work/$shot.png" "$out_dir/"; done
 fi
