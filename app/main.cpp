@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "Auto-generated/Scenes.h"
 #include "Project/GameRuntime.h"
+#include "Project/StartUpScene.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -45,13 +47,14 @@ struct Options {
     std::optional<std::string> touches;
     std::optional<std::string> dataDirectory;
     bool traceEvents = false;
+    std::optional<std::string> scene;
     // Frame, file: the window's picture at the end of that frame.
     std::vector<std::pair<int64_t, std::string>> screenshots;
 };
 
 const char* const USAGE =
     "Usage: grvn [--headless] [--frames N] [--seed N] [--touches FILE] [--data-dir DIR] [--trace-events]\n"
-    "            [--screenshot FRAME:FILE]... [--help]\n"
+    "            [--scene NAME] [--screenshot FRAME:FILE]... [--help]\n"
     "  --headless   run without a window on the simulated clock (also when there is no display)\n"
     "  --frames N   stop after N frames (headless default: 600, ten simulated seconds)\n"
     "  --seed N     seed of the engine's random numbers (default 1)\n"
@@ -59,6 +62,8 @@ const char* const USAGE =
     "               the mouse and runs on the simulated clock, so it plays the same way every time\n"
     "  --data-dir DIR  where the stored settings live (default $XDG_DATA_HOME/grvn or ~/.local/share/grvn)\n"
     "  --trace-events  log every scene load and the screens' events\n"
+    "  --scene NAME  open this scene of the build list where start-up would open the lobby (after\n"
+    "               Init and the consent step), e.g. Map for the district\n"
     "  --screenshot FRAME:FILE  save the window's picture at the end of frame FRAME as a PNG file\n"
     "               (repeatable; window runs only)\n"
     "  --help       show this text\n";
@@ -109,6 +114,17 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.screenshots.emplace_back(*frame, std::string(value.substr(colon + 1)));
         } else if (argument == "--trace-events") {
             options.traceEvents = true;
+        } else if (argument == "--scene" && hasValue) {
+            options.scene = argv[++i];
+            if (!GRVN::Project::StartUpScene::IsInBuildList(*options.scene)) {
+                std::fprintf(stderr, "grvn: --scene: no scene named '%s' in the build list; the scenes are:",
+                             options.scene->c_str());
+                for (std::string_view scene : k::Scenes::BUILD_LIST) {
+                    std::fprintf(stderr, " %.*s", static_cast<int>(scene.size()), scene.data());
+                }
+                std::fputs("\n", stderr);
+                return std::nullopt;
+            }
         } else if (argument == "--data-dir" && hasValue) {
             options.dataDirectory = argv[++i];
         } else {
@@ -131,6 +147,7 @@ GRVN::Project::GameRuntimeOptions RuntimeOptions(const Options& options) {
                                                   : GRVN::Project::GameRuntime::DefaultDataDirectory();
     runtime.resourcesRoot = engine::assets::Resources::DefaultRoot();
     runtime.traceEvents = options.traceEvents;
+    runtime.startUpScene = options.scene;
     return runtime;
 }
 
@@ -155,22 +172,6 @@ int RunHeadless(const Options& options) {
 void MatchScreenToWindow(engine::platform::Screen& screen, const engine::render::Window& window) {
     if (screen.Width() != window.Width() || screen.Height() != window.Height()) {
         screen.SetResolution(window.Width(), window.Height());
-    }
-}
-
-// The camera the window draws from: the first enabled one; none before a scene has one.
-const engine::render::Camera* DrawingCamera(const engine::render::RenderSystem& rendering) {
-    return rendering.Cameras().empty() ? nullptr : rendering.Cameras().front();
-}
-
-// The cameras see the window's shape, so what they find visible is what the window shows.
-void MatchCamerasToWindow(engine::render::RenderSystem& rendering, const engine::render::Window& window) {
-    if (window.Width() <= 0 || window.Height() <= 0) {
-        return;
-    }
-    const float aspect = static_cast<float>(window.Width()) / static_cast<float>(window.Height());
-    for (engine::render::Camera* camera : rendering.Cameras()) {
-        camera->SetAspect(aspect);
     }
 }
 
@@ -205,7 +206,6 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
                                          application.Quit();
                                      }
                                      MatchScreenToWindow(game.Screen(), *window);
-                                     MatchCamerasToWindow(game.Rendering(), *window);
                                  }));
     // After the render system's own callback: its visibility pass has run for this frame.
     application.AddPhaseCallback(engine::FramePhase::Render, engine::Delegate<>([&] {
@@ -215,7 +215,7 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
                                              window->RequestScreenshot(path);
                                          }
                                      }
-                                     const engine::render::Camera* camera = DrawingCamera(game.Rendering());
+                                     const engine::render::Camera* camera = game.Rendering().MainCamera().Get();
                                      worldList.Collect(game.Rendering(), camera);
                                      drawList.Collect(application, game.Screen(), camera);
                                      window->Present(worldList, drawList);
