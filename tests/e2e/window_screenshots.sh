@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The game in a real window on a virtual display, from start-up into the main menu on scripted
-# touches, saving pictures of the legal terms and of the main menu, and checking both were drawn:
-# many distinct colours, which flat rectangles alone do not give and text in the font's smoothed
-# glyphs does. Skipped (77) without Xvfb or in a headless build.
+# The game in a real window on a virtual display: from start-up into the main menu on scripted
+# touches, then the district (--scene Map) with a held key and a drag on the aiming stick,
+# saving pictures of the legal terms, the main menu and the district. Each must show many
+# distinct colours, which flat rectangles alone do not give and text in the font's smoothed
+# glyphs and the shaded world do, and the district must cover the window with its world.
+# Skipped (77) without Xvfb or in a headless build.
 set -euo pipefail
 grvn=$1
 out_dir=${GRVN_SCREENSHOT_DIR:-}
@@ -62,7 +64,27 @@ for shot in "${shots[@]}"; do
   grep -q "Screenshot written: $work/$shot.png" <<<"$output" || { echo "no $shot screenshot:"; echo "$output"; exit 1; }
 done
 
-python3 "$(dirname "$0")/window_picture_check.py" "$work/terms.png" "$work/menu.png"
+# Then the district on the same stored settings: W held to walk up the street, the mouse's
+# finger dragging the aiming stick (lower right) to shoot, and a picture while both are held.
+cat >"$work/district.txt" <<'SCRIPT'
+at 60 key down w
+at 150 key up w
+at 120 press 1100 160
+at 122 drag 1160 200
+at 170 release
+SCRIPT
+district=$(DISPLAY=":$display" ASAN_OPTIONS="$asan_options" "$grvn" --frames 180 --data-dir "$work/data" \
+  --trace-events --scene Map --touches "$work/district.txt" --screenshot "140:$work/district.png" 2>&1) || {
+  echo "the district run failed:"; echo "$district"; exit 1
+}
+if grep -qE '^\[(error|critical)\]' <<<"$district"; then
+  echo "the district run logged errors:"; echo "$district"; exit 1
+fi
+grep -q '\[GameEventTrace\] Scene loaded: Map' <<<"$district" || { echo "the district never opened:"; echo "$district"; exit 1; }
+grep -q "Screenshot written: $work/district.png" <<<"$district" || { echo "no district screenshot:"; echo "$district"; exit 1; }
+shots+=(district)
+
+python3 "$(dirname "$0")/window_picture_check.py" "$work/terms.png" "$work/menu.png" --world "$work/district.png"
 if [ -n "$out_dir" ]; then
   mkdir -p "$out_dir"
   for shot in "${shots[@]}"; do cp "$work/$shot.png" "$out_dir/"; done

@@ -357,20 +357,29 @@ void WorldRenderer::DrawMeshes(const WorldDrawList& list) {
     }
     if (!list.Meshes().empty()) {
         glUseProgram(m_solidProgram);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (const MeshInstance& instance : list.Meshes()) {
-            const UploadedMesh& uploaded = Upload(instance.mesh);
-            glBindVertexArray(uploaded.gl.vertexArray);
-            // The per-instance attributes are not arrays here: their current values stand in.
-            glVertexAttrib1f(CAP, 0.0f);
-            for (GLuint column = 0; column < 4; ++column) {
-                glVertexAttrib4fv(MODEL + column, glm::value_ptr(instance.model[static_cast<int>(column)]));
+        // Opaque meshes first, writing depth like the shapes; then the see-through ones (the aim
+        // cone) blended over everything, leaving the depth as it is.
+        for (const bool translucent : {false, true}) {
+            if (translucent) {
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
             }
-            glVertexAttrib4f(SIZE, 1.0f, 1.0f, 1.0f, 0.0f);
-            glVertexAttrib4fv(COLOR, glm::value_ptr(instance.color));
-            glDrawElements(GL_TRIANGLES, uploaded.gl.indexCount, GL_UNSIGNED_INT, nullptr);
+            for (const MeshInstance& instance : list.Meshes()) {
+                if ((instance.color.a < 1.0f) != translucent) {
+                    continue;
+                }
+                const UploadedMesh& uploaded = Upload(instance.mesh);
+                glBindVertexArray(uploaded.gl.vertexArray);
+                // The per-instance attributes are not arrays here: their current values stand in.
+                glVertexAttrib1f(CAP, 0.0f);
+                for (GLuint column = 0; column < 4; ++column) {
+                    glVertexAttrib4fv(MODEL + column, glm::value_ptr(instance.model[static_cast<int>(column)]));
+                }
+                glVertexAttrib4f(SIZE, 1.0f, 1.0f, 1.0f, 0.0f);
+                glVertexAttrib4fv(COLOR, glm::value_ptr(instance.color));
+                glDrawElements(GL_TRIANGLES, uploaded.gl.indexCount, GL_UNSIGNED_INT, nullptr);
+            }
         }
         glDisable(GL_BLEND);
     }

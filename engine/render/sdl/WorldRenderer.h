@@ -13,8 +13,8 @@ class WorldDrawList;
 
 // Draws the world of a WorldDrawList with depth: each solid kind (box, sphere, capsule) in one
 // instanced draw call from a unit mesh made once, the lines in one call, then the meshes one
-// call each, blended, over the solids. Faces are flat-shaded from their screen-space slopes by
-// one light from above and a little in front, so no normals are stored. Meshes are uploaded
+// call each, the opaque ones with depth, then the see-through ones blended over all. Faces are flat-shaded from their
+// screen-space slopes by one light from above and a little in front, so no normals are stored. Meshes are uploaded
 // again only when their version changes. The instance and line buffers grow to the largest
 // frame seen and are reused. Needs the window's OpenGL 3.3 context current while it is made,
 // used and destroyed.
