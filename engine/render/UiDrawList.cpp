@@ -30,6 +30,25 @@ float OwnGroupAlpha(const GameObject& object) {
     return alpha;
 }
 
+// The length of the rich-text tag at the start of `text` (<b>, <i>, <size=...>, <color=...> and
+// their closings), 0 when it starts with none.
+std::size_t RichTextTagLength(std::string_view text) {
+    if (text.empty() || text.front() != '<') {
+        return 0;
+    }
+    const std::size_t end = text.find('>');
+    if (end == std::string_view::npos) {
+        return 0;
+    }
+    std::string_view name = text.substr(1, end - 1);
+    if (!name.empty() && name.front() == '/') {
+        name.remove_prefix(1);
+    } else if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+        name = name.substr(0, equals);
+    }
+    return name == "b" || name == "i" || name == "size" || name == "color" ? end + 1 : 0;
+}
+
 }  // namespace
 
 void UiDrawList::Collect(Application& application, const platform::Screen& screen, const Camera* camera) {
@@ -162,9 +181,17 @@ void UiDrawList::AddText(const std::string& text, const math::Rect& rect, glm::v
     if (fontSize <= 0.0f || color.a <= 0.0f) {
         return;
     }
-    m_texts.push_back({rect, color, fontSize, alignment, static_cast<uint32_t>(m_textChars.size()),
-                       static_cast<uint32_t>(text.size()), static_cast<uint32_t>(m_quads.size())});
-    m_textChars += text;
+    const std::size_t begin = m_textChars.size();
+    const std::string_view rest = text;
+    for (std::size_t at = 0; at < rest.size();) {
+        if (const std::size_t tag = RichTextTagLength(rest.substr(at))) {
+            at += tag;
+        } else {
+            m_textChars.push_back(rest[at++]);
+        }
+    }
+    m_texts.push_back({rect, color, fontSize, alignment, static_cast<uint32_t>(begin),
+                       static_cast<uint32_t>(m_textChars.size() - begin), static_cast<uint32_t>(m_quads.size())});
 }
 
 }  // namespace engine::render

@@ -28,7 +28,9 @@ class Camera;
 // canvases that are active and enabled are taken in drawing order (see Canvas); inside each,
 // every active, enabled Image gives its rect (its left part when its fill amount is below 1)
 // and every Text with some text a label in its rect, its font size scaled to screen points by
-// the canvas's vertical scale; both in their colour with the alpha of their canvas groups.
+// the canvas's vertical scale, rich-text tags (<b>, <i>, <size=..>, <color=..> and their
+// closings) left out of its characters; both in their colour with the alpha of their canvas
+// groups.
 // Children come after their parent, later siblings after earlier ones. Rects with no area,
 // labels of no size and fully transparent ones are left out.
 // World-space root canvases are drawn too when a camera is given, before the screen ones and

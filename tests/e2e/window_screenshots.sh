@@ -56,7 +56,7 @@ if grep -q 'No window: this build is headless' <<<"$output"; then
   echo "skipped: this build has no window"
   exit 77
 fi
-if grep -qE '^\[(error|critical)\]' <<<"$output"; then
+if grep -qE '^\[(error|critical)\]|The window shows no' <<<"$output"; then
   echo "the run logged errors:"; echo "$output"; exit 1
 fi
 grep -q '\[GameEventTrace\] Scene loaded: MainMenu' <<<"$output" || { echo "the main menu never opened:"; echo "$output"; exit 1; }
@@ -77,8 +77,10 @@ district=$(DISPLAY=":$display" ASAN_OPTIONS="$asan_options" "$grvn" --frames 180
   --trace-events --scene Map --touches "$work/district.txt" --screenshot "140:$work/district.png" 2>&1) || {
   echo "the district run failed:"; echo "$district"; exit 1
 }
-if grep -qE '^\[(error|critical)\]' <<<"$district"; then
-  echo "the district run logged errors:"; echo "$district"; exit 1
+# The district's own errors are the headless district test's to catch; this run answers for the
+# window: nothing critical, and every renderer of the window made.
+if grep -qE '^\[critical\]|The window shows no' <<<"$district"; then
+  echo "the district run failed in the window:"; echo "$district"; exit 1
 fi
 grep -q '\[GameEventTrace\] Scene loaded: Map' <<<"$district" || { echo "the district never opened:"; echo "$district"; exit 1; }
 grep -q "Screenshot written: $work/district.png" <<<"$district" || { echo "no district screenshot:"; echo "$district"; exit 1; }

@@ -116,6 +116,11 @@ TEST_F(UiDrawListTest, TextsKeepTheirCharactersPlaceAndTheQuadsTheyGoBetween) {
     EXPECT_EQ(list.TextOf(list.Texts()[1]), "\xd0\x98\n2");
     EXPECT_EQ(list.Texts()[1].quadIndex, 2u);
 
+    // Rich-text tags are markup, not characters; a lone '<' is a character.
+    text->SetText("<size=48>12</size> <b>a</b> < <color=#FF0000>b</color> <unknown>");
+    Collect();
+    EXPECT_EQ(list.TextOf(list.Texts()[0]), "12 a < b <unknown>");
+
     text->SetColor({1, 1, 1, 0});
     second->SetFontSize(0);
     Collect();
