@@ -36,8 +36,10 @@ class GameHUDScreen;
 // its interfaces and itself.
 class GameHUD : public IGameHUD {
 public:
+    // Without the configuration the toggle is not set up from the settings, and the markers
+    // take their default police level.
     using Inject = engine::di::Dependencies<
-        Services::Configs::Config, engine::di::Optional<Services::Assets::IAssetReferenceService>,
+        engine::di::Optional<Services::Configs::Config>, engine::di::Optional<Services::Assets::IAssetReferenceService>,
         engine::di::Optional<Scene::ICamerasProvider>, engine::di::Optional<QModules::EventsManager::IEventBus>,
         engine::Ref<Scene::IGameSceneProviders>, engine::di::Optional<Scene::IPlayersProviderService>>;
     using Interfaces = std::tuple<IGameHUD>;

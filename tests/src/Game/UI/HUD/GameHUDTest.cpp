@@ -6,6 +6,9 @@
 
 #include "Game/Characters/Attacks/Grenades/CharacterGrenadeService.h"
 #include "Game/GameModes/ChasingMoney/PlayerMatchStats.h"
+#include "Game/Scene/GameSceneProviders.h"
+#include "Game/Scene/ICamerasProvider.h"
+#include "Game/Scene/IPlayersProviderService.h"
 #include "Game/UI/HUD/AutoShootHUD.h"
 #include "Game/UI/HUD/DamageHUD.h"
 #include "Game/UI/HUD/GameHUD.h"
@@ -14,10 +17,15 @@
 #include "Game/UI/HUD/Joysticks/KeyboardMovementFinger.h"
 #include "Game/UI/HUD/MatchResultStatsPlate.h"
 #include "Game/UI/HUD/MovementJoystick.h"
+#include "Game/UI/HUD/PlayerMoneyHUD.h"
 #include "Game/UI/HUD/QuorvelAimingJoystick.h"
 #include "Game/UI/HUD/StormglintAimingJoystick.h"
 #include "HudUiScene.h"
+#include "QModules/EventsManager/EventBus.h"
+#include "Services/Assets/IAssetReferenceService.h"
+#include "Services/Configs/Config.h"
 #include "Services/Weapons/WeaponService.h"
+#include "engine/di/Container.h"
 #include "engine/input/TouchScript.h"
 #include "engine/ui/Text.h"
 
@@ -124,6 +132,26 @@ TEST_F(GameHUDTest, ScriptedKeysHoldAFingerOnTheMovementStick) {
     EXPECT_EQ(ui.touches->FindTouch(KeyboardMovementFinger::FINGER_ID), std::nullopt) << "a hidden stick lets go";
 }
 
+TEST(GameHUDContainerTest, TheSceneContainerMakesTheHUDAndItsScreenAttachesWhenInjected) {
+    Testing::HudUiScene ui;
+    ui.GetScene().CreateGameObject("Providers")->AddComponent<GRVN::Game::Scene::GameSceneProviders>();
+    auto screen = GameHUDBuilder::Build(ui.GetScene());
+    auto container = engine::di::Container::Create();
+    container->SetHierarchy(ui.GetScene());
+    container->Bind<QModules::EventsManager::IEventBus>().FromInstance(
+        std::make_shared<QModules::EventsManager::EventBus>());
+    container->Bind<engine::input::TouchInput>().FromInstance(ui.touches);
+    container->Bind<engine::platform::Screen>().FromInstance(ui.screen);
+    container->BindInterfacesTo<GRVN::Game::Scene::GameSceneProviders>().FromComponentInHierarchy().AsSingle();
+    container->BindInterfacesAndSelfTo<GameHUD>().AsSingle();
+    container->InjectScene(ui.GetScene());
+    const auto hud = container->Resolve<IGameHUD>();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(container->Resolve<GameHUD>()->Screen(), screen);
+    hud->Show(false);
+    EXPECT_FALSE(screen->GetParts().canvas->IsEnabled());
+}
+
 TEST(MatchResultStatsPlateTest, KillsArePlainNumbersAndTheProgressTakesItsSignFromTheValue) {
     Testing::HudUiScene ui;
     auto plate = ui.canvas->AddComponent<MatchResultStatsPlate>();
@@ -147,6 +175,24 @@ TEST(MatchResultStatsPlateTest, KillsArePlainNumbersAndTheProgressTakesItsSignFr
     for (const auto& [delta, text] : cases) {
         EXPECT_EQ(MatchResultStatsPlate::ProgressText(delta), text) << delta;
     }
+}
+
+TEST(PlayerMoneyHUDTest, CountsToTheNewAmountInWholeNumbersAndRestartsFromTheShownAmount) {
+    Testing::HudUiScene ui;
+    auto text = ui.GetScene().CreateGameObject("Money")->AddComponent<engine::ui::Text>();
+    auto money = ui.canvas->AddComponent<PlayerMoneyHUD>();
+    money->SetText(text);
+    money->SetPlayerMoney(5);
+    EXPECT_EQ(text->GetText(), "$ 0000005");
+    money->AddPlayerMoney(1000);
+    ui.Frames(31);
+    // Half a second into an in-out count: halfway.
+    EXPECT_EQ(text->GetText(), "$ 0000505");
+    money->AddPlayerMoney(-5);
+    ui.Frames(2);
+    EXPECT_EQ(text->GetText(), "$ 0001004") << "the new count starts from the shown amount, 1005";
+    ui.Frames(61);
+    EXPECT_EQ(text->GetText(), "$ 0001000");
 }
 
 }  // namespace
