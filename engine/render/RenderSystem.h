@@ -43,6 +43,10 @@ public:
     // is disabled or destroyed hands over to the next one.
     Ref<Camera> MainCamera() const;
 
+    // The enabled, active renderers, in no set order. For drawing what the last pass saw: read
+    // it in the call, never keep it.
+    const std::vector<Renderer*>& Renderers() const { return m_renderers; }
+
     std::size_t RendererCount() const { return m_renderers.size(); }
     std::size_t CameraCount() const { return m_cameras.size(); }
 

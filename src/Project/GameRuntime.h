@@ -46,6 +46,7 @@ public:
     engine::platform::Screen& Screen() { return *m_services->Screen(); }
     engine::input::TouchInput& Touches() { return *m_services->Touches(); }
     engine::ui::UiEventRouter& Router() { return *m_services->Router(); }
+    engine::render::RenderSystem& Rendering() { return *m_services->Rendering(); }
     engine::storage::SettingsStore& Settings() { return *m_services->Settings(); }
     engine::di::ContextRegistry& Contexts() { return *m_contexts; }
 

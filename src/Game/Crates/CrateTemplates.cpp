@@ -101,6 +101,7 @@ void AddBox(GameObject& visual, const CrateLook& look, const glm::vec3& size) {
     Ref<GameObject> box = Child(visual, "Box");
     Ref<engine::render::Renderer> renderer = box->AddComponent<engine::render::Renderer>();
     renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f, size.y / 2.0f, 0.0f), size));
+    renderer->SetShape(engine::render::PrimitiveShape::Box);
     renderer->SetSharedMaterials({std::make_shared<const engine::render::Material>(look.model, ColorOf(look))});
     engine::tween::TweenAnimationSettings bob;
     bob.id = "Idle";

@@ -73,6 +73,7 @@ void Part(engine::GameObject& root, const char* name, int32_t layer, const glm::
     part->AddComponent<engine::render::MeshFilter>()->SetMesh(mesh);
     engine::Ref<engine::render::Renderer> renderer = part->AddComponent<engine::render::Renderer>();
     renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f), size));
+    renderer->SetShape(engine::render::PrimitiveShape::Mesh);
     renderer->SetSharedMaterials({material});
 }
 
