@@ -5,6 +5,7 @@
 
 #include "Game/Characters/NPC/Templates/StreetCharacterInstantiator.h"
 #include "Utils/Logger/GRVNLogger.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 
 namespace GRVN::Game::Characters::NPC::Civilians {
@@ -32,11 +33,14 @@ engine::Task<Spawner::SpawnedStreetCharacter> TemplateBotCivilianFactory::Create
         }
     }
     if (chosen == nullptr) {
-        GRVNLogger::LogError("[BotCivilianFactory] Create: no skin " + std::to_string(static_cast<int32_t>(skin)));
+        GRVNLogger::LogError("[GameInstaller] CreateBotCivilian: no template reference for civilianSkinType: " +
+                             std::string(engine::EnumToString(skin)));
         return engine::Task<Spawner::SpawnedStreetCharacter>::FromResult({});
     }
-    return Templates::StreetCharacterInstantiator::Instantiate(m_container, m_assets, chosen->AssetReference, position,
-                                                               std::move(parent));
+    return Templates::StreetCharacterInstantiator::Instantiate(
+        m_container, m_assets, chosen->AssetReference, position, std::move(parent),
+        "[GameInstaller] CreateBotCivilian: task.Result is null for civilianSkinType: " +
+            std::string(engine::EnumToString(chosen->SkinType)));
 }
 
 }  // namespace GRVN::Game::Characters::NPC::Civilians

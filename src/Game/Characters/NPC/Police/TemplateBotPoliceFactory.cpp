@@ -7,6 +7,7 @@
 
 #include "Game/Characters/NPC/Templates/StreetCharacterInstantiator.h"
 #include "Utils/Logger/GRVNLogger.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 
 namespace GRVN::Game::Characters::NPC::Police {
@@ -32,13 +33,16 @@ engine::Task<Spawner::SpawnedStreetCharacter> TemplateBotPoliceFactory::Create(i
         }
     }
     if (allowed.empty()) {
-        GRVNLogger::LogError("[BotPoliceFactory] Create: no skin for police level " + std::to_string(policeLevel));
+        GRVNLogger::LogError("[GameInstaller] CreateBotPolice: no template reference for police level " +
+                             std::to_string(policeLevel));
         return engine::Task<Spawner::SpawnedStreetCharacter>::FromResult({});
     }
     const PoliceSkinData& chosen =
         *allowed[static_cast<std::size_t>(m_random->Range(0, static_cast<int32_t>(allowed.size())))];
-    return Templates::StreetCharacterInstantiator::Instantiate(m_container, m_assets, chosen.AssetReference, position,
-                                                               std::move(parent));
+    return Templates::StreetCharacterInstantiator::Instantiate(
+        m_container, m_assets, chosen.AssetReference, position, std::move(parent),
+        "[GameInstaller] CreateBotPolice: task.Result is null for policeSkinType: " +
+            std::string(engine::EnumToString(chosen.SkinType)));
 }
 
 }  // namespace GRVN::Game::Characters::NPC::Police

@@ -1,6 +1,7 @@
 #include "Game/Characters/NPC/Templates/StreetCharacterInstantiator.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 #include <utility>
 
 #include "Services/Assets/IAssetReferenceService.h"
@@ -15,14 +16,14 @@ namespace GRVN::Game::Characters::NPC::Templates {
 
 engine::Task<Spawner::SpawnedStreetCharacter> StreetCharacterInstantiator::Instantiate(
     std::weak_ptr<engine::di::Container> container, std::shared_ptr<Services::Assets::IAssetReferenceService> assets,
-    engine::assets::AssetReference assetReference, glm::vec3 position, engine::TransformRef parent) {
+    engine::assets::AssetReference assetReference, glm::vec3 position, engine::TransformRef parent,
+    std::string failureMessage) {
     Spawner::SpawnedStreetCharacter spawned{{}, assetReference};
     const std::shared_ptr<engine::assets::ObjectTemplate> loaded =
         co_await assets->LoadAssetReferenceTask<engine::assets::ObjectTemplate>(assetReference);
     const std::shared_ptr<engine::di::Container> owner = container.lock();
     if (!loaded || !owner) {
-        GRVNLogger::LogError("[StreetCharacterInstantiator] Instantiate: template " + assetReference.id +
-                             " could not be made");
+        GRVNLogger::LogError(failureMessage);
         co_return spawned;
     }
     spawned.character = owner->InstantiateTemplate(
