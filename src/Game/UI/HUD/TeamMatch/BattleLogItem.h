@@ -35,7 +35,8 @@ public:
                  const glm::vec4& backgroundColor, const glm::vec4& shooterPlayerNameTextColor,
                  const glm::vec4& diedPlayerNameTextColor);
     // Starts the expiry and returns at once; 0 or less keeps the entry until something else
-    // destroys it. A later call starts a second expiry beside the first: the earlier one wins.
+    // destroys it. A later call starts a second expiry beside the first; whichever ends first
+    // destroys the entry.
     void SetSecondsLifeTime(float seconds);
 
     bool IsItemDestroyed() const { return m_destroyed; }
