@@ -36,6 +36,7 @@
 #include "Game/Scene/PlayersProviderService.h"
 #include "Game/Scene/SceneCamerasService.h"
 #include "Game/UI/HUD/GameHUD.h"
+#include "Game/UI/HUD/TeamMatch/TeamDeathMatchHUD.h"
 #include "Game/Vehicles/TemplateVehiclesFactory.h"
 #include "Game/Vehicles/VehiclesFactory.h"
 #include "Game/Vehicles/VehiclesSpawner.h"
@@ -167,6 +168,7 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
                 .WithArguments(m_settings.playerMainSkinSettings)
                 .AsSingle()
                 .NonLazy();
+            container.BindInterfacesTo<UI::HUD::TeamMatch::TeamDeathMatchHUD>().FromComponentInHierarchy().AsSingle();
             container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
             return;
         case GameType::ChasingMoney:

@@ -17,6 +17,7 @@
 #include "Game/Scene/GameLevelLoader.h"
 #include "Game/Scene/GameSceneProviders.h"
 #include "Game/UI/HUD/GameHUDBuilder.h"
+#include "Game/UI/HUD/TeamMatch/TeamMatchHUDBuilder.h"
 #include "Game/Vehicles/VehicleTemplates.h"
 #include "QModules/EventsManager/IEventBus.h"
 #include "Utils/Pools/ISceneObjectPoolFactory.h"
@@ -84,6 +85,9 @@ void GameScene::Build(engine::Scene& scene, const engine::assets::AssetCatalog& 
             settings.installer.vehiclesTable =
                 std::static_pointer_cast<const Utils::AssetReferenceTable>(entry->load());
         }
+    }
+    if (settings.installer.gameType == Services::GameModes::GameType::TeamDeathMatch) {
+        UI::HUD::TeamMatch::TeamMatchHUDBuilder::BuildTeamDeathMatch(scene);
     }
     engine::Ref<engine::GameObject> context = scene.CreateGameObject("SceneContext");
     context->AddComponent<engine::di::SceneContext>()->AddInstaller(

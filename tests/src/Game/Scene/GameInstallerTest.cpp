@@ -28,6 +28,7 @@
 #include "Game/Scene/GameInstaller.h"
 #include "Game/Scene/IGameSceneProviders.h"
 #include "Game/UI/HUD/IGameHUD.h"
+#include "Game/UI/HUD/TeamMatch/ITeamDeathMatchHUD.h"
 #include "Game/Vehicles/VehiclesFactory.h"
 #include "Game/Vehicles/VehiclesSpawner.h"
 #include "Services/GameModes/Common/ICarrierBotSpawner.h"
@@ -66,6 +67,7 @@ std::vector<std::string> VaryingBindings(engine::di::Container& container) {
     note(container.HasBinding<Teams::TeamGameModePlayersService>(), "team players");
     note(container.HasBinding<GRVN::Game::Characters::BotPlayer::BotPlayerFactory>(), "bot-player factory");
     note(container.HasBinding<Teams::TeamDeathMatchCharactersSpawner>(), "deathmatch spawner");
+    note(container.HasBinding<GRVN::Game::UI::HUD::TeamMatch::ITeamDeathMatchHUD>(), "deathmatch HUD");
     note(container.HasBinding<Teams::ChasingMoneyCharactersSpawner>(), "money-chase spawner");
     note(container.HasBinding<GRVN::Game::Scene::EmptyCharactersSpawner>(), "empty spawner");
     note(container.HasBinding<Common::MockCarrierBotSpawner>(), "empty carriers");
@@ -130,7 +132,8 @@ TEST_P(GameInstallerBindings, BindsTheSetOfTheGameTypeAndTheBotsFlag) {
 
 const std::vector<std::string> STREET{"civilian factory", "police factory", "street spawner"};
 const std::vector<std::string> DISTRICT{"district spawner", "district controller", "empty carriers"};
-const std::vector<std::string> DEATHMATCH{"team players", "bot-player factory", "deathmatch spawner", "empty carriers"};
+const std::vector<std::string> DEATHMATCH{"team players", "bot-player factory", "deathmatch spawner", "deathmatch HUD",
+                                          "empty carriers"};
 const std::vector<std::string> MONEY_CHASE{"team players", "bot-player factory", "money-chase spawner",
                                            "empty carriers"};
 const std::vector<std::string> NO_MATCH{"empty spawner", "empty carriers"};
