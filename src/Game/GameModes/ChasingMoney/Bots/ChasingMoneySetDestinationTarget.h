@@ -36,7 +36,8 @@ namespace GRVN::Game::GameModes::ChasingMoney::Bots {
 //   2. an urgent medkit: go to it (an escape from a hit runs down meanwhile but does not steer);
 //   3. for a few seconds after a hit: circle the attacker at the level's speed, stepping 10 degrees
 //      round it, closing in from beyond half the shooting distance and moving out from within it,
-//      turning the other way round when a wall lies within 3 units along the escape;
+//      turning the other way round when a wall lies within 3 units along the escape; it ends at
+//      once when the seeker no longer names an attacker (it died);
 //   4. a medkit: go to it;
 //   5. a target in sight and reach: stand and turn toward it, or, while reloading, back off 3 units
 //      from it at a boosted speed;
