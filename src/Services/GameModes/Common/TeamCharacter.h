@@ -16,7 +16,7 @@ namespace GRVN::Services::GameModes::Common {
 class CharacterOutline;
 
 // The team of a team match's player, on the player's root, and the team's look on the
-// character: its outline and its health bar. A character without one belongs to no team: every
+// character: its body, its outline and its health bar. A character without one belongs to no team: every
 // team's enemy.
 class TeamCharacter : public engine::Component {
 public:
@@ -31,11 +31,14 @@ public:
     const engine::Ref<CharacterOutline>& Outline() const { return m_outline; }
     const engine::Ref<Game::Characters::UI::ProgressBar>& ProgressBar() const { return m_progressBar; }
 
-    // Joins the team: the outline takes `teamColor` and `outlineMode`, the health bar's fill
-    // `teamColor` and the part that shows lost health `damageColor`. Colours are RGBA, 0 to 1.
+    // Joins the team: the body (the capsules drawn below this object) and the outline take
+    // `teamColor`, the outline `outlineMode`, the health bar's fill `teamColor` and the part that
+    // shows lost health `damageColor`. Colours are RGBA, 0 to 1.
     void Setup(int32_t teamId, const glm::vec4& teamColor, const glm::vec4& damageColor, OutlineMode outlineMode);
 
 private:
+    void TintBody(const glm::vec4& teamColor);
+
     int32_t m_teamId = 0;
     engine::Ref<CharacterOutline> m_outline;
     engine::Ref<Game::Characters::UI::ProgressBar> m_progressBar;
