@@ -6,12 +6,14 @@
 #include <optional>
 #include <utility>
 
+#include "Auto-generated/Layers.h"
 #include "Game/Level/GameLevel.h"
 #include "Game/Level/GameLevelDeadZone.h"
 #include "Game/Level/LevelFileReader.h"
 #include "Game/Level/Paths/PredefinedPath.h"
 #include "Game/Level/Paths/WalkableArea.h"
 #include "Game/Level/Paths/WalkingWaypoint.h"
+#include "Game/WorldEffects/BuildingOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -83,6 +85,9 @@ void LevelBuilder::BuildBox(const Data::LevelBox& box, int32_t layer, engine::Sc
     engine::Ref<engine::render::Renderer> renderer = object->AddComponent<engine::render::Renderer>();
     renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f), box.size));
     renderer->Construct(m_renderSystem);
+    if (layer == k::Layers::BUILDING) {
+        WorldEffects::BuildingOutline::AddTo(*object, m_physicsWorld);
+    }
 }
 
 void LevelBuilder::BuildDeadZone(const Data::LevelBox& box, int32_t layer, engine::Scene& scene,

@@ -1,0 +1,90 @@
+#include "Game/WorldEffects/BuildingOcclusionHandler.h"
+
+#include <utility>
+
+#include "Game/WorldEffects/OutlineBuilding.h"
+#include "Utils/Logger/GRVNLogger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryFilter.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+
+namespace GRVN::Game::WorldEffects {
+
+void BuildingOcclusionHandler::Construct(std::shared_ptr<engine::physics::PhysicsWorld> physicsWorld) {
+    m_physicsWorld = std::move(physicsWorld);
+}
+
+void BuildingOcclusionHandler::Start() {
+    if (!m_mainCamera) {
+        for (const auto& camera : GetScene().FindComponents<engine::render::Camera>()) {
+            if (camera && camera->IsEnabled()) {
+                m_mainCamera = camera;
+                break;
+            }
+        }
+    }
+    m_outline = GetGameObject().GetComponent<OutlineBuilding>();
+    m_collider = GetGameObject().GetComponent<engine::physics::Collider>();
+    if (!m_mainCamera) {
+        GRVNLogger::LogError("BuildingOcclusionHandler: MainCamera not found");
+        SetEnabled(false);
+        return;
+    }
+    // The normal state switches the outline off at once.
+    m_isOccluding = true;
+    EnterNormalState();
+}
+
+void BuildingOcclusionHandler::Update() {
+    if (!m_player) {
+        const engine::Ref<engine::GameObject> player = GetScene().FindWithTag(m_playerTag);
+        m_player = player ? engine::TransformRef(&player->GetTransform()) : engine::TransformRef();
+    }
+    const engine::Transform* player = m_player.Get();
+    const engine::render::Camera* camera = m_mainCamera.Get();
+    if (!player || !camera || !m_physicsWorld) {
+        EnterNormalState();
+        return;
+    }
+    const glm::vec3 from = camera->GetTransform().Position();
+    const glm::vec3 toPlayer = player->Position() - from;
+    engine::physics::QueryFilter filter;
+    filter.layerMask = m_occlusionCheckMask;
+    filter.hitTriggers = false;
+    engine::physics::RaycastHit hit;
+    const bool hitSomething =
+        m_physicsWorld->Raycast(engine::math::Ray(from, toPlayer), glm::length(toPlayer), hit, filter);
+    if (hitSomething && m_collider && hit.collider == m_collider) {
+        EnterOccludingState();
+    } else {
+        EnterNormalState();
+    }
+}
+
+void BuildingOcclusionHandler::EnterOccludingState() {
+    if (!m_isOccluding) {
+        m_isOccluding = true;
+        SetOutlineEnabled(true);
+    }
+}
+
+void BuildingOcclusionHandler::EnterNormalState() {
+    if (m_isOccluding) {
+        m_isOccluding = false;
+        SetOutlineEnabled(false);
+    }
+}
+
+void BuildingOcclusionHandler::SetOutlineEnabled(bool enabled) {
+    if (OutlineBuilding* outline = m_outline.Get()) {
+        outline->SetEnabled(enabled);
+    }
+}
+
+}  // namespace GRVN::Game::WorldEffects
