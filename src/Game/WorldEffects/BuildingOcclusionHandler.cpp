@@ -31,14 +31,13 @@ void BuildingOcclusionHandler::Start() {
     }
     m_outline = GetGameObject().GetComponent<OutlineBuilding>();
     m_collider = GetGameObject().GetComponent<engine::physics::Collider>();
+    // The normal state, outline off, from the start; for good when there is no camera.
+    m_isOccluding = false;
+    SetOutlineEnabled(false);
     if (!m_mainCamera) {
         GRVNLogger::LogError("BuildingOcclusionHandler: MainCamera not found");
         SetEnabled(false);
-        return;
     }
-    // The normal state switches the outline off at once.
-    m_isOccluding = true;
-    EnterNormalState();
 }
 
 void BuildingOcclusionHandler::Update() {

@@ -26,7 +26,7 @@ class OutlineBuilding;
 // Outlines its building while the building hides the player from the camera. On the building,
 // next to its OutlineBuilding and collider. At Start it takes the main camera (the one it was
 // given, else the scene's first active, enabled camera) and starts in the normal state, outline
-// off; without a camera it logs an error and disables itself. Each Update it casts a ray from
+// off; without a camera it logs an error and disables itself, leaving the outline off. Each Update it casts a ray from
 // the camera to the player, exactly as long as their distance, against `occlusionCheckMask`,
 // triggers skipped: the building is occluding only when the first collider the ray meets is its
 // own. The player is the first object tagged `playerTag`, held weakly and looked for again once

@@ -7,6 +7,7 @@
 #include "Game/WorldEffects/SmoothNormals.h"
 #include "Utils/Logger/GRVNLogger.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,30 @@ using engine::render::CompareFunction;
 
 float AsProperty(CompareFunction function) {
     return static_cast<float>(static_cast<int32_t>(function));
+}
+
+// The components of type T on `root` and below it whose objects are active themselves, up to
+// the root. Read from the flags the objects set, not their hierarchy state: while the root wakes,
+// its children are not yet marked active in the hierarchy.
+template <typename T>
+std::vector<engine::Ref<T>> ActiveBelow(engine::GameObject& root) {
+    std::vector<engine::Ref<T>> all;
+    root.GetComponentsInChildren<T>(all, true);
+    std::erase_if(all, [&root](const engine::Ref<T>& component) {
+        if (!component) {
+            return true;
+        }
+        for (const engine::Transform* at = &component->GetTransform(); at != nullptr; at = at->Parent()) {
+            if (!at->GetGameObject().ActiveSelf()) {
+                return true;
+            }
+            if (&at->GetGameObject() == &root) {
+                break;
+            }
+        }
+        return false;
+    });
+    return all;
 }
 
 }  // namespace
@@ -44,7 +69,7 @@ void OutlineBuilding::Construct(engine::di::Optional<OutlineMeshRegistry> meshRe
 }
 
 void OutlineBuilding::Awake() {
-    GetGameObject().GetComponentsInChildren<engine::render::Renderer>(m_renderers);
+    m_renderers = ActiveBelow<engine::render::Renderer>(GetGameObject());
     if (!m_outlineMaskMaterialAsset || !m_outlineFillMaterialAsset) {
         GRVNLogger::LogError("OutlineBuilding: Please assign both mask and fill materials in the inspector.");
         SetEnabled(false);
@@ -71,9 +96,7 @@ std::vector<glm::vec3> OutlineBuilding::NormalsFor(const engine::render::Mesh& m
 }
 
 void OutlineBuilding::WriteSmoothNormals() {
-    std::vector<engine::Ref<engine::render::MeshFilter>> filters;
-    GetGameObject().GetComponentsInChildren<engine::render::MeshFilter>(filters);
-    for (const auto& filter : filters) {
+    for (const auto& filter : ActiveBelow<engine::render::MeshFilter>(GetGameObject())) {
         const std::shared_ptr<engine::render::Mesh>& mesh = filter ? filter->GetMesh() : nullptr;
         if (!mesh || !m_meshRegistry->Register(mesh->Id())) {
             continue;
@@ -171,7 +194,7 @@ void OutlineBuilding::OnValidate() {
         return;
     }
     std::vector<engine::Ref<engine::render::MeshFilter>> filters;
-    GetGameObject().GetComponentsInChildren<engine::render::MeshFilter>(filters);
+    GetGameObject().GetComponentsInChildren<engine::render::MeshFilter>(filters, true);
     for (const auto& filter : filters) {
         const std::shared_ptr<engine::render::Mesh>& mesh = filter ? filter->GetMesh() : nullptr;
         if (!mesh || std::find(m_bakeKeys.begin(), m_bakeKeys.end(), mesh) != m_bakeKeys.end()) {

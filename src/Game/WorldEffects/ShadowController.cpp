@@ -29,13 +29,14 @@ void ShadowController::Update() {
     engine::physics::QueryFilter filter;
     filter.layerMask = m_settings.groundLayer;
     engine::physics::RaycastHit hit;
-    if (!m_physicsWorld->Raycast(engine::math::Ray(from, glm::vec3(0.0f, -1.0f, 0.0f)), m_settings.rayDistance, hit,
-                                 filter)) {
+    const glm::vec3 origin = from + glm::vec3(0.0f, RAY_LIFT, 0.0f);
+    if (!m_physicsWorld->Raycast(engine::math::Ray(origin, glm::vec3(0.0f, -1.0f, 0.0f)),
+                                 m_settings.rayDistance + RAY_LIFT, hit, filter)) {
         return;
     }
     engine::Transform& shadow = GetTransform();
     shadow.SetPosition(hit.point + glm::vec3(0.0f, m_settings.heightOffset, 0.0f));
-    const float scale = ShadowScale(m_settings, glm::distance(from, hit.point));
+    const float scale = ShadowScale(m_settings, std::max(0.0f, hit.distance - RAY_LIFT));
     shadow.SetLocalScale(glm::vec3(scale));
     // Lying flat: the disc's plane turned onto the ground.
     shadow.SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));

@@ -17,8 +17,12 @@ namespace GRVN::Game::WorldEffects {
 // straight down from the target, at most `rayDistance` long, against the ground layers, and
 // lies flat at the ground point (lifted by `heightOffset`), scaled by the target's height above
 // it (ShadowScale). Without a target, a physics world or a ground below, it stays as it is.
+// The ray starts RAY_LIFT above the target and reaches as much further, so a target standing
+// exactly on the ground (a ray from a collider's surface does not hit it) still finds it.
 class ShadowController : public engine::di::Injectable<ShadowController, engine::Behaviour> {
 public:
+    static constexpr float RAY_LIFT = 0.1f;
+
     struct Settings {
         // Layers the shadow may lie on; none by default.
         uint32_t groundLayer = 0;
