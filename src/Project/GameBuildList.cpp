@@ -5,6 +5,7 @@
 #include "Auto-generated/Scenes.h"
 #include "Game/Characters/Attacks/Projectiles/ProjectileLooks.h"
 #include "Game/Characters/Attacks/WeaponModelsBuilder.h"
+#include "Game/Characters/BotPlayer/BotPlayerTemplate.h"
 #include "Game/Characters/Health/HealVFXTemplate.h"
 #include "Game/Characters/Main/LocalPlayerTemplate.h"
 #include "Game/Characters/Money/MoneyTemplates.h"
@@ -64,6 +65,8 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Game::Characters::NPC::Civilians::CivilianTemplate::Register(application.Templates(), catalog);
     Game::Characters::Main::LocalPlayerTemplate::Register(application.Templates(), resources);
+    Game::Characters::BotPlayer::BotPlayerTemplate::Register(
+        application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         // Every scene carries the testers' debug menu after its own contents.

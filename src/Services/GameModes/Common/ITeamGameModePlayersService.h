@@ -1,8 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace GRVN::Services::GameModes::Common {
 
@@ -10,8 +13,12 @@ namespace GRVN::Services::GameModes::Common {
 // optional.
 class ITeamGameModePlayersService {
 public:
+    using TeamPlayerIdsMap = tsl::ordered_map<int32_t, std::vector<std::string>>;
+
     virtual ~ITeamGameModePlayersService() = default;
 
+    // Team id to the ids of its players in spawn order; a team with no player left is absent.
+    virtual const TeamPlayerIdsMap& TeamPlayerIds() const = 0;
     virtual const std::unordered_map<std::string, int32_t>& PlayerTeamIds() const = 0;
 };
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "QModules/EventsManager/IEvent.h"
+#include "Services/GameModes/Common/CloseMatchReason.h"
 
 namespace GRVN::Services::GameModes::Common::Events {
 
-// A team match closed; `closeMatchReason` is the mode's reason code.
+// A team match closed; sent once by the mode's controller.
 struct CloseMatchEvent : QModules::EventsManager::IEvent {
-    int32_t closeMatchReason = 0;
+    CloseMatchReason closeMatchReason = CloseMatchReason::Exit;
     std::vector<int32_t> winnerTeamIds;
 };
 

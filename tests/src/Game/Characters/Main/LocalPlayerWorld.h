@@ -47,7 +47,10 @@ namespace GRVN::Tests {
 // Where the local player comes back.
 class FixedCharactersSpawner final : public Services::GameModes::Common::ICharactersSpawner {
 public:
+    const SpawnPositionsMap& SpawnPositions() const override { return spawnPositions; }
     glm::vec3 GetRespawnPosition(const std::string&, int32_t) override { return respawnPosition; }
+    engine::Task<> Spawn() override { return engine::Task<>::CompletedTask(); }
+    SpawnPositionsMap spawnPositions;
     glm::vec3 respawnPosition{5.0f, 0.0f, -5.0f};
 };
 

@@ -28,7 +28,9 @@ public:
 
 class Teams final : public GRVN::Services::GameModes::Common::ITeamGameModePlayersService {
 public:
+    const TeamPlayerIdsMap& TeamPlayerIds() const override { return byTeam; }
     const std::unordered_map<std::string, int32_t>& PlayerTeamIds() const override { return teams; }
+    TeamPlayerIdsMap byTeam;
     std::unordered_map<std::string, int32_t> teams;
 };
 
