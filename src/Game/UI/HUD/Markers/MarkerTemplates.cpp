@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Game/UI/HUD/Markers/Marker.h"
-#include "Game/UI/HUD/Markers/MarkersHUD.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
@@ -65,12 +64,6 @@ void MarkerTemplates::Register(engine::TemplateRegistry& templates) {
                        [](engine::GameObject& root) { BuildMarker(root, glm::vec4(0.9f, 0.15f, 0.1f, 1.0f), 0); });
     templates.Register(RICHEST_PLAYER_MARKER,
                        [](engine::GameObject& root) { BuildMarker(root, glm::vec4(0.6f, 0.3f, 0.9f, 1.0f), 0); });
-}
-
-void MarkerTemplates::Configure(MarkersHUD& markersHUD) {
-    markersHUD.SetGoalMarkerTemplate(GOAL_MARKER);
-    markersHUD.SetShootingMarkerTemplate(SHOOTING_MARKER);
-    markersHUD.SetRichestPlayerMarkerTemplate(RICHEST_PLAYER_MARKER);
 }
 
 }  // namespace GRVN::Game::UI::HUD::Markers

@@ -8,8 +8,6 @@ class TemplateRegistry;
 
 namespace GRVN::Game::UI::HUD::Markers {
 
-class MarkersHUD;
-
 // The three marker templates: "HUD/Markers/Goal" (police and carriers: a yellow badge with three
 // level pips), "HUD/Markers/Shooting" (a red badge) and "HUD/Markers/RichestPlayer" (a violet
 // badge). Each is a point-anchored square with a canvas group, a visual holding the badge and
@@ -23,8 +21,6 @@ public:
     static constexpr int32_t LEVEL_ICON_COUNT = 3;
 
     static void Register(engine::TemplateRegistry& templates);
-    // Gives the markers HUD these three templates.
-    static void Configure(MarkersHUD& markersHUD);
 };
 
 }  // namespace GRVN::Game::UI::HUD::Markers

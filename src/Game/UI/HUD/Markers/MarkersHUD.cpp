@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Game/Characters/Attacks/Events/ProjectileFiredEvent.h"
+#include "Game/Characters/BotPlayer/BotPlayerDiedEvent.h"
 #include "Game/Characters/Health/ICharacterHealth.h"
 #include "Game/Characters/NPC/Events/PoliceLevelChangedEvent.h"
 #include "Game/GameModes/ChasingMoney/Carriers/Events/CarrierDiedEvent.h"
@@ -37,6 +38,7 @@ using CarrierSpawnedEvent = GameModes::ChasingMoney::Carriers::Events::CarrierSp
 using CarrierDiedEvent = GameModes::ChasingMoney::Carriers::Events::CarrierDiedEvent;
 using PoliceLevelChangedEvent = Characters::NPC::Events::PoliceLevelChangedEvent;
 using PlayerLevelUpVisualEvent = Services::GameModes::Common::Events::PlayerLevelUpVisualEvent;
+using BotPlayerDiedEvent = Characters::BotPlayer::BotPlayerDiedEvent;
 
 }  // namespace
 
@@ -75,18 +77,21 @@ void MarkersHUD::ManageListeners(bool add) {
     const auto died = IEventBus::Callback<CarrierDiedEvent>::From(this, &MarkersHUD::OnCarrierDied);
     const auto level = IEventBus::Callback<PoliceLevelChangedEvent>::From(this, &MarkersHUD::OnPoliceLevelChanged);
     const auto levelUp = IEventBus::Callback<PlayerLevelUpVisualEvent>::From(this, &MarkersHUD::OnPlayerLevelUpVisual);
+    const auto botDied = IEventBus::Callback<BotPlayerDiedEvent>::From(this, &MarkersHUD::OnBotPlayerDied);
     if (add) {
         m_eventBus->AddListener<ProjectileFiredEvent>(fired);
         m_eventBus->AddListener<CarrierSpawnedEvent>(spawned);
         m_eventBus->AddListener<CarrierDiedEvent>(died);
         m_eventBus->AddListener<PoliceLevelChangedEvent>(level);
         m_eventBus->AddListener<PlayerLevelUpVisualEvent>(levelUp);
+        m_eventBus->AddListener<BotPlayerDiedEvent>(botDied);
     } else {
         m_eventBus->RemoveListener<ProjectileFiredEvent>(fired);
         m_eventBus->RemoveListener<CarrierSpawnedEvent>(spawned);
         m_eventBus->RemoveListener<CarrierDiedEvent>(died);
         m_eventBus->RemoveListener<PoliceLevelChangedEvent>(level);
         m_eventBus->RemoveListener<PlayerLevelUpVisualEvent>(levelUp);
+        m_eventBus->RemoveListener<BotPlayerDiedEvent>(botDied);
     }
 }
 
@@ -132,12 +137,12 @@ void MarkersHUD::OnPlayerLevelUpVisual(std::shared_ptr<PlayerLevelUpVisualEvent>
     }
 }
 
-void MarkersHUD::OnBotPlayerDied(const std::string& characterId) {
+void MarkersHUD::OnBotPlayerDied(BotPlayerDiedEvent event) {
     if (!m_playersProviderService) {
         return;
     }
     const auto& players = m_playersProviderService->SpawnedPlayers();
-    const auto found = players.find(characterId);
+    const auto found = players.find(event.characterId);
     if (found == players.end()) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/UI/HUD/Markers/MarkerTemplates.h"
 #include "Game/UI/HUD/Markers/MarkerType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -40,6 +41,9 @@ struct PoliceLevelChangedEvent;
 namespace GRVN::Services::GameModes::Common::Events {
 class PlayerLevelUpVisualEvent;
 }
+namespace GRVN::Game::Characters::BotPlayer {
+struct BotPlayerDiedEvent;
+}
 namespace GRVN::Game::GameModes::ChasingMoney::Carriers::Events {
 struct CarrierSpawnedEvent;
 struct CarrierDiedEvent;
@@ -53,7 +57,8 @@ class IMarker;
 // see: shooters heard within their shot's audible radius (the marker stays where the shot was
 // heard and fades out over the marker lifetime; every shot of the same shooter restarts it),
 // briefcase carriers, and, once the police level has risen above the threshold or the local player
-// reached its top level, every living bot player (carrier markers stop for good then). One
+// reached its top level, every living bot player (carrier markers stop for good then; a bot
+// player that dies loses its marker until the next time they are all added). One
 // marker per type and target; markers are made from the three templates as children of this
 // object, whose rect is the area they are pinned in. Each LateUpdate, a marker whose target
 // is gone or whose lifetime is over is dropped, the others are placed: shown on the border,
@@ -71,7 +76,7 @@ public:
     void Construct(engine::di::Optional<engine::platform::Screen> screen,
                    engine::di::Optional<engine::tween::TweenManager> tweens);
 
-    // Set by the HUD's template before the object wakes.
+    // The three templates, MarkerTemplates' unless set otherwise before the object wakes.
     void SetGoalMarkerTemplate(std::string name) { m_goalMarkerTemplate = std::move(name); }
     void SetShootingMarkerTemplate(std::string name) { m_shootingMarkerTemplate = std::move(name); }
     void SetRichestPlayerMarkerTemplate(std::string name) { m_richestPlayerMarkerTemplate = std::move(name); }
@@ -104,7 +109,7 @@ public:
     void OnPoliceLevelChanged(std::shared_ptr<Characters::NPC::Events::PoliceLevelChangedEvent> event);
     void OnPlayerLevelUpVisual(std::shared_ptr<Services::GameModes::Common::Events::PlayerLevelUpVisualEvent> event);
     // A bot player's death: its player marker goes until all player markers are added again.
-    void OnBotPlayerDied(const std::string& characterId);
+    void OnBotPlayerDied(Characters::BotPlayer::BotPlayerDiedEvent event);
 
 protected:
     void LateUpdate() override;
@@ -124,9 +129,9 @@ private:
     void PlaceMarker(IMarker& marker);
     static Entries::iterator FindEntry(Entries& entries, const engine::TransformRef& target);
 
-    std::string m_goalMarkerTemplate;
-    std::string m_shootingMarkerTemplate;
-    std::string m_richestPlayerMarkerTemplate;
+    std::string m_goalMarkerTemplate = MarkerTemplates::GOAL_MARKER;
+    std::string m_shootingMarkerTemplate = MarkerTemplates::SHOOTING_MARKER;
+    std::string m_richestPlayerMarkerTemplate = MarkerTemplates::RICHEST_PLAYER_MARKER;
     float m_markerLifetime = DEFAULT_MARKER_LIFETIME;
     engine::Ref<engine::GameObject> m_target;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Game/Characters/Attacks/Events/ProjectileFiredEvent.h"
+#include "Game/Characters/BotPlayer/BotPlayerDiedEvent.h"
 #include "Game/Characters/Data/ShooterInformation.h"
 #include "Game/Characters/Health/CharacterHealth.h"
 #include "Game/Characters/NPC/Events/PoliceLevelChangedEvent.h"
@@ -95,7 +96,6 @@ protected:
         canvasObject->AddComponent<engine::ui::Canvas>();
         hud = canvasObject->AddComponent<MarkersHUD>();
         hud->Construct(screen, tweens);
-        MarkerTemplates::Configure(*hud);
         canvasObject->SetActive(true);
         hud->Init(cameras, providers, bus, players, 2);
     }
@@ -227,7 +227,9 @@ TEST_F(MarkersHUDTest, PlayerMarkersComeAboveThePoliceThresholdOrAtTheTopLevel) 
     EXPECT_FALSE(hud->FindMarker(&player->GetTransform(), MarkerType::RichestPlayer));
 
     // A bot that dies loses its marker until all player markers are added again.
-    hud->OnBotPlayerDied("1");
+    GRVN::Game::Characters::BotPlayer::BotPlayerDiedEvent died;
+    died.characterId = "1";
+    bus->Send(died);
     EXPECT_EQ(hud->MarkerCount(MarkerType::RichestPlayer), 0u);
     using GRVN::Services::GameModes::Common::Events::PlayerLevelUpVisualEvent;
     bus->Send(std::make_shared<PlayerLevelUpVisualEvent>(5, false));
