@@ -146,6 +146,7 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
     // The touch input owns the source; the window feeds it until it is unset below.
     auto mouse = std::make_unique<engine::input::MouseTouchSource>();
     window->SetMouseTouches(mouse.get());
+    window->SetKeys(&game.Touches().Keys());
     game.Touches().SetSource(std::move(mouse));
     MatchScreenToWindow(game.Screen(), *window);
     application.AddPhaseCallback(engine::FramePhase::PlatformEvents, engine::Delegate<>([&] {
@@ -161,6 +162,7 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
     game.Start();
     const int64_t frames = application.Run(options.frames.value_or(-1));
     window->SetMouseTouches(nullptr);
+    window->SetKeys(nullptr);
     engine::Log::Info(
         fmt::format("Window closed after {} frames, active scene {}", frames, ActiveSceneName(application)));
     return 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "engine/input/Key.h"
 
 namespace engine::input {
 
@@ -16,11 +17,15 @@ enum class TouchCommandKind : int32_t {
     // Move the pressed finger to a point.
     Drag = 2,
     Release = 3,
+    // Hold a key down, or let it go (the keys a desktop player would press).
+    KeyDown = 4,
+    KeyUp = 5,
 };
 
 constexpr auto EnumEntries(TouchCommandKind) {
-    return std::array{EnumEntry{TouchCommandKind::Tap, "tap"}, EnumEntry{TouchCommandKind::Press, "press"},
-                      EnumEntry{TouchCommandKind::Drag, "drag"}, EnumEntry{TouchCommandKind::Release, "release"}};
+    return std::array{EnumEntry{TouchCommandKind::Tap, "tap"},          EnumEntry{TouchCommandKind::Press, "press"},
+                      EnumEntry{TouchCommandKind::Drag, "drag"},        EnumEntry{TouchCommandKind::Release, "release"},
+                      EnumEntry{TouchCommandKind::KeyDown, "key down"}, EnumEntry{TouchCommandKind::KeyUp, "key up"}};
 }
 
 // One line of a touch script.
@@ -35,6 +40,8 @@ struct TouchCommand {
     int32_t line = 0;
     // The finger pressed, dragged or released; taps use finger 0.
     int32_t fingerId = 0;
+    // The key, for key commands.
+    Key key = Key::A;
 
     bool operator==(const TouchCommand&) const = default;
 };

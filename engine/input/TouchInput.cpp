@@ -53,9 +53,11 @@ void TouchInput::Cancel(int32_t fingerId) {
 
 void TouchInput::OnInput() {
     Age();
+    m_keys.Age();
     if (m_source) {
         m_source->Poll(*this, m_application.GetTime().FrameCount());
     }
+    m_keys.ApplyReports();
     ApplyReports();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/ITouchSource.h"
+#include "engine/input/KeyInput.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -20,7 +21,9 @@ namespace engine::input {
 // moves and releases reported since the previous frame. Every phase lasts at least one frame:
 // a release (or a new press) of a finger that began (or ended) this frame waits for the next.
 // Reports that do not fit the finger's state (a press of a finger that is down, a move or
-// release of one that is not) are dropped. Main thread only.
+// release of one that is not) are dropped. It also settles the keys its sources hold (a
+// desktop's keyboard, a script's key commands), at the same stage and just before the touches.
+// Main thread only.
 class TouchInput {
 public:
     // Hooks itself into the application's Input stage until it is destroyed.
@@ -35,6 +38,9 @@ public:
     const std::vector<Touch>& Touches() const { return m_touches; }
     std::size_t TouchCount() const { return m_touches.size(); }
     std::optional<Touch> FindTouch(int32_t fingerId) const;
+
+    KeyInput& Keys() { return m_keys; }
+    const KeyInput& Keys() const { return m_keys; }
 
     // Reports of a source, applied at the next Input stage (or this one, during the poll).
     void Press(int32_t fingerId, const glm::vec2& position);
@@ -60,6 +66,7 @@ private:
 
     Application& m_application;
     std::unique_ptr<ITouchSource> m_source;
+    KeyInput m_keys;
     std::vector<Touch> m_touches;
     std::vector<Report> m_reports;
     std::vector<Report> m_applying;

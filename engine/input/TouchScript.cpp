@@ -53,6 +53,30 @@ void LogLineError(int32_t line, std::string_view message) {
     Log::Error(fmt::format("Touch script line {}: {}", line, message));
 }
 
+// "key down <name>" or "key up <name>", after the word "key".
+std::optional<TouchCommand> ParseKeyCommand(std::string_view rest, int64_t frame, int32_t line) {
+    const std::string_view direction = NextWord(rest);
+    const std::string_view name = NextWord(rest);
+    TouchCommand command{frame, TouchCommandKind::KeyDown, {}, glm::vec2(0.0f), line};
+    if (direction == "up") {
+        command.kind = TouchCommandKind::KeyUp;
+    } else if (direction != "down" || name.empty()) {
+        LogLineError(line, "expected 'key down <key>' or 'key up <key>'");
+        return std::nullopt;
+    }
+    const std::optional<Key> key = EnumFromString<Key>(name);
+    if (!key) {
+        LogLineError(line, fmt::format("unknown key '{}'", name));
+        return std::nullopt;
+    }
+    command.key = *key;
+    if (const std::string_view extra = NextWord(rest); !extra.empty()) {
+        LogLineError(line, fmt::format("unexpected '{}'", extra));
+        return std::nullopt;
+    }
+    return command;
+}
+
 // The command of one non-blank, non-comment line, or nothing after logging why not.
 std::optional<TouchCommand> ParseLine(std::string_view text, int32_t line) {
     std::string_view rest = text;
@@ -68,8 +92,11 @@ std::optional<TouchCommand> ParseLine(std::string_view text, int32_t line) {
         LogLineError(line, fmt::format("bad number '{}'", frameWord));
         return std::nullopt;
     }
+    if (commandWord == "key") {
+        return ParseKeyCommand(rest, *frame, line);
+    }
     const std::optional<TouchCommandKind> kind = EnumFromString<TouchCommandKind>(commandWord);
-    if (!kind) {
+    if (!kind || *kind == TouchCommandKind::KeyDown || *kind == TouchCommandKind::KeyUp) {
         LogLineError(line, fmt::format("unknown command '{}'", commandWord));
         return std::nullopt;
     }
@@ -101,6 +128,8 @@ std::optional<TouchCommand> ParseLine(std::string_view text, int32_t line) {
             break;
         }
         case TouchCommandKind::Release:
+        case TouchCommandKind::KeyDown:
+        case TouchCommandKind::KeyUp:
             break;
     }
     if (std::string_view rest2 = rest; NextWord(rest2) == "finger") {
@@ -181,7 +210,27 @@ void TouchScript::Poll(TouchInput& input, int64_t frame) {
     }
 }
 
+void TouchScript::RunKey(const TouchCommand& command, KeyInput& keys) {
+    const bool down = command.kind == TouchCommandKind::KeyDown;
+    const std::size_t index = static_cast<std::size_t>(command.key);
+    if (m_keysDown.test(index) == down) {
+        LogLineError(command.line, fmt::format("'{} {}' while the key is {}", EnumToString(command.kind),
+                                               EnumToString(command.key), down ? "down" : "up"));
+        return;
+    }
+    m_keysDown.set(index, down);
+    if (down) {
+        keys.Press(command.key);
+    } else {
+        keys.Release(command.key);
+    }
+}
+
 void TouchScript::Run(const TouchCommand& command, TouchInput& input, int64_t frame) {
+    if (command.kind == TouchCommandKind::KeyDown || command.kind == TouchCommandKind::KeyUp) {
+        RunKey(command, input.Keys());
+        return;
+    }
     const int32_t finger = command.kind == TouchCommandKind::Tap ? FINGER_ID : command.fingerId;
     const bool needsFingerUp = command.kind == TouchCommandKind::Tap || command.kind == TouchCommandKind::Press;
     if (needsFingerUp == IsDown(finger)) {
@@ -214,6 +263,9 @@ void TouchScript::Run(const TouchCommand& command, TouchInput& input, int64_t fr
             if (finger == FINGER_ID) {
                 m_tapReleaseFrame.reset();
             }
+            return;
+        case TouchCommandKind::KeyDown:
+        case TouchCommandKind::KeyUp:
             return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 
 namespace engine::input {
 
+class KeyInput;
+
 // Scripted touches for headless runs, one command per line:
 //
 //     # comment
@@ -23,12 +26,18 @@ namespace engine::input {
 //     at 300 press 40 680 finger 2    the same for another finger (0 to MAX_FINGER_ID)
 //     at 301 drag 45 680 finger 2
 //     at 330 release finger 2
+//     at 400 key down w               hold the W key (as a desktop player would)
+//     at 460 key up w                 let it go
 //
 // Presses, drags and releases take an optional "finger N" at the end; without it they move
 // finger 0, which taps use too. Frames are the application's frame count. Commands of one frame
 // run in file order. Lines that do not parse are logged as errors naming the line and skipped;
 // so are, when their frame comes, taps on names that match no active object and commands that
 // do not fit their finger's state (a press while it is down, a drag or release while it is up).
+// Key commands feed the TouchInput's keys, which the game reads as a desktop's keyboard; key
+// names are those of engine::input::Key ("a" to "z", "up", "down", "left", "right", "space",
+// "enter", "escape", "tab", "shift"). Pressing a key the script holds, or releasing one it does
+// not, is logged and skipped the same way.
 class TouchScript : public ITouchSource {
 public:
     static constexpr int32_t FINGER_ID = 0;
@@ -48,6 +57,7 @@ public:
 
 private:
     void Run(const TouchCommand& command, TouchInput& input, int64_t frame);
+    void RunKey(const TouchCommand& command, KeyInput& keys);
 
     std::vector<TouchCommand> m_commands;
     IScreenPointLocator& m_locator;
@@ -57,6 +67,7 @@ private:
 
     // One bit per finger id.
     uint32_t m_fingersDown = 0;
+    std::bitset<KEY_COUNT> m_keysDown;
     std::optional<int64_t> m_tapReleaseFrame;
 };
 

@@ -8,8 +8,9 @@
 #include "engine/render/UiQuad.h"
 
 namespace engine::input {
+class KeyInput;
 class MouseTouchSource;
-}
+}  // namespace engine::input
 
 namespace engine::render {
 
@@ -29,6 +30,9 @@ public:
     // Where PollEvents reports the left mouse button and the pointer, in screen points; null
     // for nowhere. The source must stay alive until it is unset or the window is gone.
     virtual void SetMouseTouches(input::MouseTouchSource* mouse) = 0;
+    // Where PollEvents reports the keys pressed and released (repeats left out); null for
+    // nowhere. Losing the focus releases them all. The same lifetime rule applies.
+    virtual void SetKeys(input::KeyInput* keys) = 0;
 
     // A window, or null (logged) when the build is headless or no display can be opened.
     static std::unique_ptr<Window> Open(const std::string& title, int32_t width, int32_t height);

@@ -2,7 +2,10 @@
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/core/Log.h"
+#include "engine/input/KeyInput.h"
 #include "engine/input/MouseTouchSource.h"
 #include "engine/render/Window.h"
 #include "engine/render/sdl/UiRenderer.h"
@@ -12,6 +15,35 @@ namespace {
 
 // How far in from the window's edges the gesture key holds its fingers, in screen points.
 constexpr float GESTURE_INSET = 20.0f;
+
+std::optional<input::Key> KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<input::Key>(static_cast<int32_t>(input::Key::A) + (code - SDLK_a));
+    }
+    switch (code) {
+        case SDLK_UP:
+            return input::Key::Up;
+        case SDLK_DOWN:
+            return input::Key::Down;
+        case SDLK_LEFT:
+            return input::Key::Left;
+        case SDLK_RIGHT:
+            return input::Key::Right;
+        case SDLK_SPACE:
+            return input::Key::Space;
+        case SDLK_RETURN:
+            return input::Key::Enter;
+        case SDLK_ESCAPE:
+            return input::Key::Escape;
+        case SDLK_TAB:
+            return input::Key::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return input::Key::Shift;
+        default:
+            return std::nullopt;
+    }
+}
 
 class SdlWindow final : public Window {
 public:
@@ -33,6 +65,7 @@ public:
             }
             HandleMouse(event);
             HandleGestureKey(event);
+            HandleKeys(event);
         }
         return true;
     }
@@ -51,6 +84,7 @@ public:
     }
 
     void SetMouseTouches(input::MouseTouchSource* mouse) override { m_mouse = mouse; }
+    void SetKeys(input::KeyInput* keys) override { m_keys = keys; }
 
     int32_t Width() const override {
         int width = 0;
@@ -76,6 +110,26 @@ private:
         }
         const float top = static_cast<float>(Height()) - GESTURE_INSET;
         m_mouse->HoldFingers({{GESTURE_INSET, top}, {2.0f * GESTURE_INSET, top}, {3.0f * GESTURE_INSET, top}});
+    }
+
+    void HandleKeys(const SDL_Event& event) {
+        if (!m_keys) {
+            return;
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            m_keys->ReleaseAll();
+            return;
+        }
+        if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || event.key.repeat != 0) {
+            return;
+        }
+        if (const std::optional<input::Key> key = KeyOf(event.key.keysym.sym)) {
+            if (event.type == SDL_KEYDOWN) {
+                m_keys->Press(*key);
+            } else {
+                m_keys->Release(*key);
+            }
+        }
     }
 
     void HandleMouse(const SDL_Event& event) {
@@ -117,6 +171,7 @@ private:
     SDL_GLContext m_context;
     std::unique_ptr<UiRenderer> m_uiRenderer;
     input::MouseTouchSource* m_mouse = nullptr;
+    input::KeyInput* m_keys = nullptr;
 };
 
 }  // namespace

@@ -219,4 +219,57 @@ TEST(TouchScriptTest, AFingerIsNamedAtTheEndOfAPressDragOrRelease) {
     EXPECT_EQ(errors.Lines(), expected);
 }
 
+TEST(TouchScriptTest, KeyCommandsNameADirectionAndAKey) {
+    ErrorCapture errors;
+    const auto commands = TouchScript::Parse(
+        "at 100 key down w\n"
+        "at 160 key up w\n"
+        "at 161 key down left\n"
+        "at 162 key press w\n"
+        "at 163 key down\n"
+        "at 164 key down f13\n"
+        "at 165 key up w now\n"
+        "at 166 key down 10 10\n");
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].kind, TouchCommandKind::KeyDown);
+    EXPECT_EQ(commands[0].key, engine::input::Key::W);
+    EXPECT_EQ(commands[1].kind, TouchCommandKind::KeyUp);
+    EXPECT_EQ(commands[2].key, engine::input::Key::Left);
+    const std::vector<std::string> expected{
+        "Touch script line 4: expected 'key down <key>' or 'key up <key>'",
+        "Touch script line 5: expected 'key down <key>' or 'key up <key>'",
+        "Touch script line 6: unknown key 'f13'",
+        "Touch script line 7: unexpected 'now'",
+        "Touch script line 8: unknown key '10'",
+    };
+    EXPECT_EQ(errors.Lines(), expected);
+}
+
+TEST_F(ScriptedTouchesTest, KeyCommandsHoldKeysAlongsideTheFingers) {
+    ErrorCapture errors;
+    std::vector<std::string> held;
+    ui.app.AddPhaseCallback(engine::FramePhase::Tick, engine::Delegate<>([this, &held] {
+                                const auto& keys = ui.touches.Keys();
+                                held.push_back(std::string(keys.IsHeld(engine::input::Key::W) ? "w" : "") +
+                                               (keys.IsHeld(engine::input::Key::Right) ? "r" : ""));
+                            }));
+    RunScript(
+        "at 2 key down w\n"
+        "at 2 press 500 900\n"
+        "at 3 key down right\n"
+        "at 3 key down w\n"
+        "at 4 key up w\n"
+        "at 4 release\n"
+        "at 5 key up right\n"
+        "at 5 key up w\n",
+        6);
+    EXPECT_EQ(held, (std::vector<std::string>{"", "w", "wr", "r", "", ""}));
+    EXPECT_EQ(ui.calls, (uitest::Calls{"Play.Down", "Play.Up", "Play.Click"}));
+    const std::vector<std::string> expected{
+        "Touch script line 4: 'key down w' while the key is down",
+        "Touch script line 8: 'key up w' while the key is up",
+    };
+    EXPECT_EQ(errors.Lines(), expected);
+}
+
 }  // namespace

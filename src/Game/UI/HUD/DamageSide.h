@@ -7,7 +7,7 @@
 
 namespace GRVN::Game::UI::HUD {
 
-// The screen edge a hit flashes, relative to the player's facing.
+// The screen edge a hit flashes: Front is the top edge, Back the bottom one.
 enum class DamageSide : int32_t { Front = 0, Right = 1, Back = 2, Left = 3 };
 
 constexpr auto EnumEntries(DamageSide) {

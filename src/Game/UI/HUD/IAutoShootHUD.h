@@ -6,10 +6,10 @@
 
 namespace GRVN::Game::UI::HUD {
 
-// The auto-shoot toggle. A press switches the state between OnlyAutoShoot and OnlyManualShoot
-// and raises AutoShootChanged with the new state; before the first press the state is the one
-// the settings give at IGameHUD::Setup. The notification points into the toggle and must not
-// outlive it. Main thread only.
+// The auto-shoot toggle. A click switches the state (see AutoShootHUD) and raises
+// AutoShootChanged with the new state; until IGameHUD::Setup sets it up from the settings the
+// state is ManualAndAutoShoot. The notification points into the toggle and must not outlive it.
+// Main thread only.
 class IAutoShootHUD {
 public:
     using Callback = engine::Delegate<HUD::AutoShootState>;

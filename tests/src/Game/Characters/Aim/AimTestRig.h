@@ -62,7 +62,7 @@ struct AimRig {
         aimObject->AddComponent<engine::render::MeshFilter>();
         renderer = aimObject->AddComponent<engine::render::Renderer>();
         aim = world.AddPhysics<Game::Characters::Aim::PlayerAim>(*aimObject);
-        toggle->Setup(true, true);
+        toggle->Init(true, true);
         aim->Init(attack, 40.0f, toggle, nullptr);
         aim->SetAimColors(DEFAULT_COLOR, TRIGGERED_COLOR);
         // As the player's template sets it: the capsules projectiles hit, and buildings.
