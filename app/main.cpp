@@ -11,8 +11,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "Auto-generated/Scenes.h"
 #include "Project/GameRuntime.h"
+#include "Project/StartUpScene.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -24,8 +28,11 @@
 #include "engine/input/TouchScript.h"
 #include "engine/platform/DisplayDetection.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/Window.h"
+#include "engine/render/WorldDrawList.h"
 #include "engine/ui/UiEventRouter.h"
 
 namespace {
@@ -40,16 +47,25 @@ struct Options {
     std::optional<std::string> touches;
     std::optional<std::string> dataDirectory;
     bool traceEvents = false;
+    std::optional<std::string> scene;
+    // Frame, file: the window's picture at the end of that frame.
+    std::vector<std::pair<int64_t, std::string>> screenshots;
 };
 
 const char* const USAGE =
-    "Usage: grvn [--headless] [--frames N] [--seed N] [--touches FILE] [--data-dir DIR] [--trace-events] [--help]\n"
+    "Usage: grvn [--headless] [--frames N] [--seed N] [--touches FILE] [--data-dir DIR] [--trace-events]\n"
+    "            [--scene NAME] [--screenshot FRAME:FILE]... [--help]\n"
     "  --headless   run without a window on the simulated clock (also when there is no display)\n"
     "  --frames N   stop after N frames (headless default: 600, ten simulated seconds)\n"
     "  --seed N     seed of the engine's random numbers (default 1)\n"
-    "  --touches FILE  scripted touches of a headless run, one command a line\n"
+    "  --touches FILE  scripted touches, one command a line; a window run then takes them instead of\n"
+    "               the mouse and runs on the simulated clock, so it plays the same way every time\n"
     "  --data-dir DIR  where the stored settings live (default $XDG_DATA_HOME/grvn or ~/.local/share/grvn)\n"
     "  --trace-events  log every scene load and the screens' events\n"
+    "  --scene NAME  open this scene of the build list where start-up would open the lobby (after\n"
+    "               Init and the consent step), e.g. Map for the district\n"
+    "  --screenshot FRAME:FILE  save the window's picture at the end of frame FRAME as a PNG file\n"
+    "               (repeatable; window runs only)\n"
     "  --help       show this text\n";
 
 template <typename T>
@@ -87,8 +103,28 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.seed = *seed;
         } else if (argument == "--touches" && hasValue) {
             options.touches = argv[++i];
+        } else if (argument == "--screenshot" && hasValue) {
+            const std::string_view value = argv[++i];
+            const std::size_t colon = value.find(':');
+            const auto frame = ParseNumber<int64_t>(value.substr(0, colon));
+            if (colon == std::string_view::npos || !frame || *frame < 0 || colon + 1 == value.size()) {
+                std::fprintf(stderr, "grvn: --screenshot needs FRAME:FILE\n");
+                return std::nullopt;
+            }
+            options.screenshots.emplace_back(*frame, std::string(value.substr(colon + 1)));
         } else if (argument == "--trace-events") {
             options.traceEvents = true;
+        } else if (argument == "--scene" && hasValue) {
+            options.scene = argv[++i];
+            if (!GRVN::Project::StartUpScene::IsInBuildList(*options.scene)) {
+                std::fprintf(stderr, "grvn: --scene: no scene named '%s' in the build list; the scenes are:",
+                             options.scene->c_str());
+                for (std::string_view scene : k::Scenes::BUILD_LIST) {
+                    std::fprintf(stderr, " %.*s", static_cast<int>(scene.size()), scene.data());
+                }
+                std::fputs("\n", stderr);
+                return std::nullopt;
+            }
         } else if (argument == "--data-dir" && hasValue) {
             options.dataDirectory = argv[++i];
         } else {
@@ -111,6 +147,7 @@ GRVN::Project::GameRuntimeOptions RuntimeOptions(const Options& options) {
                                                   : GRVN::Project::GameRuntime::DefaultDataDirectory();
     runtime.resourcesRoot = engine::assets::Resources::DefaultRoot();
     runtime.traceEvents = options.traceEvents;
+    runtime.startUpScene = options.scene;
     return runtime;
 }
 
@@ -140,14 +177,29 @@ void MatchScreenToWindow(engine::platform::Screen& screen, const engine::render:
 
 int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> window) {
     engine::render::UiDrawList drawList;
-    GRVN::Project::GameRuntime game(std::make_unique<engine::RealClock>(), RuntimeOptions(options));
+    engine::render::WorldDrawList worldList;
+    std::unique_ptr<engine::Clock> clock;
+    if (options.touches) {
+        clock = std::make_unique<engine::SimulatedClock>();
+    } else {
+        clock = std::make_unique<engine::RealClock>();
+    }
+    GRVN::Project::GameRuntime game(std::move(clock), RuntimeOptions(options));
     engine::Application& application = game.App();
     application.GetTime().SetTargetFrameRate(60);
-    // The touch input owns the source; the window feeds it until it is unset below.
-    auto mouse = std::make_unique<engine::input::MouseTouchSource>();
-    window->SetMouseTouches(mouse.get());
-    window->SetKeys(&game.Touches().Keys());
-    game.Touches().SetSource(std::move(mouse));
+    if (options.touches) {
+        auto script = engine::input::TouchScript::FromFile(*options.touches, game.Router());
+        if (!script) {
+            return 1;
+        }
+        game.Touches().SetSource(std::move(script));
+    } else {
+        // The touch input owns the source; the window feeds it until it is unset below.
+        auto mouse = std::make_unique<engine::input::MouseTouchSource>();
+        window->SetMouseTouches(mouse.get());
+        window->SetKeys(&game.Touches().Keys());
+        game.Touches().SetSource(std::move(mouse));
+    }
     MatchScreenToWindow(game.Screen(), *window);
     application.AddPhaseCallback(engine::FramePhase::PlatformEvents, engine::Delegate<>([&] {
                                      if (!window->PollEvents()) {
@@ -155,9 +207,18 @@ int RunWindowed(const Options& options, std::unique_ptr<engine::render::Window> 
                                      }
                                      MatchScreenToWindow(game.Screen(), *window);
                                  }));
+    // After the render system's own callback: its visibility pass has run for this frame.
     application.AddPhaseCallback(engine::FramePhase::Render, engine::Delegate<>([&] {
-                                     drawList.Collect(application, game.Screen());
-                                     window->Present(drawList.Quads());
+                                     const int64_t frame = application.GetTime().FrameCount();
+                                     for (const auto& [shotFrame, path] : options.screenshots) {
+                                         if (shotFrame == frame) {
+                                             window->RequestScreenshot(path);
+                                         }
+                                     }
+                                     const engine::render::Camera* camera = game.Rendering().MainCamera().Get();
+                                     worldList.Collect(game.Rendering(), camera);
+                                     drawList.Collect(application, game.Screen(), camera);
+                                     window->Present(worldList, drawList);
                                  }));
     game.Start();
     const int64_t frames = application.Run(options.frames.value_or(-1));

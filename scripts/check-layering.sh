@@ -42,3 +42,4 @@ check_library_module() {
 }
 check_library_module physics Bullet 'bt[A-Za-z]*\.h|Bullet[A-Za-z]*/|LinearMath/'
 check_library_module navigation Recast/Detour 'Detour[A-Za-z]*\.h|Recast[A-Za-z]*\.h|recastnavigation/'
+check_library_module render/sdl 'SDL, OpenGL, FreeType and libpng' 'SDL[A-Za-z_]*\.h|GL/|ft2build\.h|freetype/|png\.h'

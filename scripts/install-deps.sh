@@ -10,8 +10,12 @@ PACKAGES=(
   libglm-dev libbullet-dev librecast-dev nlohmann-json3-dev libtsl-ordered-map-dev
   libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libtweeny-dev
   libfmt-dev libspdlog-dev libsdl2-dev libgl-dev
+  # the window's text (a font and its rasteriser) and screenshots
+  libfreetype-dev fonts-dejavu-core libpng-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
+  # the window's e2e test and bench run on a virtual display; python3 checks the pictures
+  xvfb python3
 )
 
 missing=()

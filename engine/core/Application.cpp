@@ -77,6 +77,7 @@ void Application::RunFrame() {
     RunPhase(FramePhase::Animation);
     m_frameHooks.ForEach(List::LateUpdate, ComponentLifecycle::LateUpdate);
     RunPhase(FramePhase::LateTick);
+    RunPhase(FramePhase::Cameras);
     RunPhase(FramePhase::Render);
     m_scheduler.RunEndOfFrame();
     m_scenes.EndOfFrame();

@@ -20,9 +20,11 @@ namespace engine {
 //  9. Coroutines: the main-thread queue is drained, then due continuations resume.
 // 10. Animation: tweens, clip playback and animators advance.
 // 11. LateUpdate, then LateTick: the containers' late ticks.
-// 12. Render (headless: visibility only).
-// 13. EndOfFrame: end-of-frame waits resume.
-// 14. Deferred destroys, then requested scene loads.
+// 12. Cameras: virtual cameras take their targets' poses of this frame and the camera brains
+//     move the rendering cameras, so that rendering sees where the cameras are now.
+// 13. Render (headless: visibility only).
+// 14. EndOfFrame: end-of-frame waits resume.
+// 15. Deferred destroys, then requested scene loads.
 // Modules hook into the stages named here through Application::AddPhaseCallback. The values
 // follow the frame's order; no code depends on the numbers.
 enum class FramePhase : int32_t {
@@ -33,9 +35,10 @@ enum class FramePhase : int32_t {
     Tick = 4,
     Animation = 5,
     LateTick = 6,
-    Render = 7,
+    Cameras = 7,
+    Render = 8,
 };
 
-inline constexpr int32_t FRAME_PHASE_COUNT = 8;
+inline constexpr int32_t FRAME_PHASE_COUNT = 9;
 
 }  // namespace engine

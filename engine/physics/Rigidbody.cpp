@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine::physics {
@@ -78,6 +79,12 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& velocity) {
     if (m_world) {
         m_world->SetBodyVelocity(*this, velocity, true);
     }
+}
+
+void Rigidbody::Move(const glm::vec3& position, const glm::quat& rotation) {
+    // The world brings the body over before its next step or query and takes the velocity
+    // from the displacement then (see PhysicsWorld).
+    GetTransform().SetPositionAndRotation(position, rotation);
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {

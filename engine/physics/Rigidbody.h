@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,14 @@ public:
     void SetVelocity(const glm::vec3& velocity);
     glm::vec3 AngularVelocity() const;
     void SetAngularVelocity(const glm::vec3& velocity);
+    // Moves the body and its object's transform to this pose at once, so whatever reads the
+    // transform next (a later move within the same step, a query) starts from there. For a
+    // kinematic body it is motion, not a jump: its displacement since the last step, over the
+    // fixed delta, is the velocity it carries into the next step. That step's contacts report
+    // it in their relative velocity, dynamic bodies it meets are pushed at that speed, and
+    // Velocity() answers it after the step. Several moves within one step add up to one
+    // displacement. A dynamic body is teleported, as when its transform is set.
+    void Move(const glm::vec3& position, const glm::quat& rotation);
     // Dynamic bodies only; wakes the body.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     bool IsSleeping() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -34,6 +35,15 @@ void RenderSystem::UpdateVisibility() {
         renderer->m_visible = std::any_of(m_frustums.begin(), m_frustums.end(),
                                           [&bounds](const Frustum& frustum) { return frustum.Intersects(bounds); });
     }
+}
+
+Ref<Camera> RenderSystem::MainCamera() const {
+    for (Camera* camera : m_cameras) {
+        if (camera->GetGameObject().Tag() == MAIN_CAMERA_TAG) {
+            return camera->GetRefAs<Camera>();
+        }
+    }
+    return {};
 }
 
 void RenderSystem::Add(Renderer& renderer) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderQuality.h"
 
@@ -23,6 +24,9 @@ class Renderer;
 // components, they stay out of every pass from then on and are never seen.
 class RenderSystem {
 public:
+    // The tag of the camera the game is seen through.
+    static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
+
     explicit RenderSystem(Application& application);
     ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
@@ -33,6 +37,15 @@ public:
 
     // The pipeline's quality settings.
     RenderQuality& Quality() { return m_quality; }
+
+    // The main camera: of the enabled, active cameras whose object is tagged MAIN_CAMERA_TAG,
+    // the one enabled first; empty when there is none. Asked anew each time, so a camera that
+    // is disabled or destroyed hands over to the next one.
+    Ref<Camera> MainCamera() const;
+
+    // The enabled, active renderers, in no set order. For drawing what the last pass saw: read
+    // it in the call, never keep it.
+    const std::vector<Renderer*>& Renderers() const { return m_renderers; }
 
     std::size_t RendererCount() const { return m_renderers.size(); }
     std::size_t CameraCount() const { return m_cameras.size(); }

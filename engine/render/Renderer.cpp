@@ -66,6 +66,16 @@ const std::shared_ptr<Material>& Renderer::GetMaterial() {
     return m_ownMaterial;
 }
 
+glm::vec4 Renderer::DrawColor() const {
+    if (const std::optional<glm::vec4> color = m_propertyBlock.GetVector(COLOR_ID)) {
+        return *color;
+    }
+    if (!m_sharedMaterials.empty() && m_sharedMaterials.front()) {
+        return m_sharedMaterials.front()->Color();
+    }
+    return glm::vec4(1.0f);
+}
+
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     m_propertyBlock = block;
     ++m_propertyBlockSetCount;

@@ -9,7 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/PrimitiveShape.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -17,8 +19,6 @@ class GameObject;
 }
 
 namespace engine::render {
-
-class Material;
 
 // Something drawn at its object, with a box around it in the object's local space. Visibility
 // is worked out by the RenderSystem at FramePhase::Render, the same in a window and headless:
@@ -56,6 +56,14 @@ public:
     // place, so changing it changes no other renderer; without a material, a new white one.
     const std::shared_ptr<Material>& GetMaterial();
 
+    // What a window draws for it (see PrimitiveShape); None by default.
+    PrimitiveShape Shape() const { return m_shape; }
+    void SetShape(PrimitiveShape shape) { m_shape = shape; }
+    // The colour a window draws it in: the property block's COLOR_ID vector when one is set
+    // (a team colour laid over a shared material), else its first material's colour, else white.
+    glm::vec4 DrawColor() const;
+    static constexpr int32_t COLOR_ID = Material::PropertyToID("_Color");
+
     // Copies the values laid over its materials into `block` (empty when none were set).
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_propertyBlock; }
     // Replaces the values laid over its materials. Each call counts in PropertyBlockSetCount, so
@@ -83,6 +91,7 @@ private:
     std::shared_ptr<Material> m_ownMaterial;
     MaterialPropertyBlock m_propertyBlock;
     uint64_t m_propertyBlockSetCount = 0;
+    PrimitiveShape m_shape = PrimitiveShape::None;
     bool m_visible = false;
     // The renderer's index in its system's list, -1 when not in it.
     int32_t m_systemSlot = -1;

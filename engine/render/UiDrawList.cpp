@@ -6,7 +6,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -28,19 +30,34 @@ float OwnGroupAlpha(const GameObject& object) {
     return alpha;
 }
 
-math::Rect TextBar(const ui::Text& text, const math::Rect& rect, const glm::vec2& scale) {
-    const float fontSize = static_cast<float>(text.FontSize());
-    const float width = std::min(rect.width, static_cast<float>(text.GetText().size()) * UiDrawList::TEXT_GLYPH_WIDTH *
-                                                 fontSize * std::abs(scale.x));
-    const float height = std::min(rect.height, UiDrawList::TEXT_BAR_HEIGHT * fontSize * std::abs(scale.y));
-    const glm::vec2 center = rect.Center();
-    return {center.x - 0.5f * width, center.y - 0.5f * height, width, height};
+// The length of the rich-text tag at the start of `text` (<b>, <i>, <size=...>, <color=...> and
+// their closings), 0 when it starts with none.
+std::size_t RichTextTagLength(std::string_view text) {
+    if (text.empty() || text.front() != '<') {
+        return 0;
+    }
+    const std::size_t end = text.find('>');
+    if (end == std::string_view::npos) {
+        return 0;
+    }
+    std::string_view name = text.substr(1, end - 1);
+    if (!name.empty() && name.front() == '/') {
+        name.remove_prefix(1);
+    } else if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+        name = name.substr(0, equals);
+    }
+    return name == "b" || name == "i" || name == "size" || name == "color" ? end + 1 : 0;
 }
 
 }  // namespace
 
-void UiDrawList::Collect(Application& application, const platform::Screen& screen) {
+void UiDrawList::Collect(Application& application, const platform::Screen& screen, const Camera* camera) {
+    m_camera = camera;
+    m_screen = &screen;
+    m_worldCanvases.clear();
     m_quads.clear();
+    m_texts.clear();
+    m_textChars.clear();
     m_canvases.clear();
     SceneManager& scenes = application.Scenes();
     for (Scene* scene : scenes.LoadedScenes()) {
@@ -50,6 +67,12 @@ void UiDrawList::Collect(Application& application, const platform::Screen& scree
     }
     for (const Ref<GameObject>& root : scenes.PersistentScene().GetRootGameObjects()) {
         CollectCanvases(*root);
+    }
+    std::sort(m_worldCanvases.begin(), m_worldCanvases.end(),
+              [](const WorldCanvasEntry& a, const WorldCanvasEntry& b) { return a.depth > b.depth; });
+    for (const WorldCanvasEntry& entry : m_worldCanvases) {
+        GameObject& object = entry.canvas->GetGameObject();
+        CollectElements(object, entry.placement, ui::CanvasGroup::EffectOn(object).alpha, true);
     }
     std::sort(m_canvases.begin(), m_canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         const int32_t sortA = a.canvas->SortOrder();
@@ -63,6 +86,9 @@ void UiDrawList::Collect(Application& application, const platform::Screen& scree
         }
     }
     m_canvases.clear();
+    m_worldCanvases.clear();
+    m_camera = nullptr;
+    m_screen = nullptr;
 }
 
 void UiDrawList::CollectCanvases(GameObject& object) {
@@ -73,12 +99,35 @@ void UiDrawList::CollectCanvases(GameObject& object) {
         // The canvases below it belong to its tree.
         if (canvas->IsEnabled() && canvas->RenderMode() == ui::CanvasRenderMode::ScreenSpaceOverlay) {
             m_canvases.push_back({canvas.Get(), static_cast<int32_t>(m_canvases.size())});
+        } else if (canvas->IsEnabled() && m_camera) {
+            AddWorldCanvas(*canvas);
         }
         return;
     }
     for (Transform* child : object.GetTransform().Children()) {
         CollectCanvases(child->GetGameObject());
     }
+}
+
+void UiDrawList::AddWorldCanvas(ui::Canvas& canvas) {
+    const Transform& transform = canvas.GetTransform();
+    const glm::vec3 viewport = m_camera->WorldToViewportPoint(transform.Position());
+    if (viewport.z <= m_camera->NearClipPlane()) {
+        return;
+    }
+    // Screen points per metre at that depth, from the vertical field of view.
+    const float pointsPerMetre =
+        m_screen->Size().y / (2.0f * viewport.z * std::tan(glm::radians(m_camera->FieldOfView()) * 0.5f));
+    const auto rect = canvas.GetGameObject().GetComponent<ui::RectTransform>();
+    const glm::vec2 size = rect ? rect->SizeDelta() : glm::vec2(0.0f);
+    const glm::vec2 pivot = rect ? rect->Pivot() : glm::vec2(0.5f);
+    WorldCanvasEntry entry;
+    entry.canvas = &canvas;
+    entry.depth = viewport.z;
+    entry.placement.rect = math::Rect::FromMinMax(-pivot * size, (glm::vec2(1.0f) - pivot) * size);
+    entry.placement.origin = glm::vec2(viewport) * m_screen->Size();
+    entry.placement.scale = glm::vec2(std::abs(transform.LossyScale().x) * pointsPerMetre);
+    m_worldCanvases.push_back(entry);
 }
 
 void UiDrawList::CollectElements(GameObject& node, const ui::RectPlacement& parent, float alpha, bool isCanvas) {
@@ -108,8 +157,8 @@ void UiDrawList::CollectElements(GameObject& node, const ui::RectPlacement& pare
             filled.width *= image->FillAmount();
             Add(filled, color);
         } else if (const auto* text = dynamic_cast<const ui::Text*>(graphic); text && !text->GetText().empty()) {
-            color.a *= TEXT_BAR_ALPHA;
-            Add(TextBar(*text, screenRect, placement.scale), color);
+            AddText(text->GetText(), screenRect, color,
+                    static_cast<float>(text->FontSize()) * std::abs(placement.scale.y), text->Alignment());
         }
     }
     for (Transform* child : node.GetTransform().Children()) {
@@ -121,6 +170,28 @@ void UiDrawList::Add(const math::Rect& rect, glm::vec4 color) {
     if (rect.width > 0.0f && rect.height > 0.0f && color.a > 0.0f) {
         m_quads.push_back({rect, color});
     }
+}
+
+}  // namespace engine::render
+
+namespace engine::render {
+
+void UiDrawList::AddText(const std::string& text, const math::Rect& rect, glm::vec4 color, float fontSize,
+                         ui::TextAnchor alignment) {
+    if (fontSize <= 0.0f || color.a <= 0.0f) {
+        return;
+    }
+    const std::size_t begin = m_textChars.size();
+    const std::string_view rest = text;
+    for (std::size_t at = 0; at < rest.size();) {
+        if (const std::size_t tag = RichTextTagLength(rest.substr(at))) {
+            at += tag;
+        } else {
+            m_textChars.push_back(rest[at++]);
+        }
+    }
+    m_texts.push_back({rect, color, fontSize, alignment, static_cast<uint32_t>(begin),
+                       static_cast<uint32_t>(m_textChars.size() - begin), static_cast<uint32_t>(m_quads.size())});
 }
 
 }  // namespace engine::render

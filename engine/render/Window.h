@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/UiQuad.h"
-
 namespace engine::input {
 class KeyInput;
 class MouseTouchSource;
 }  // namespace engine::input
 
 namespace engine::render {
+
+class UiDrawList;
+class WorldDrawList;
 
 // A desktop window with an OpenGL context. Headless runs have none. Its size in screen points
 // is its size in window coordinates, with the origin at the lower-left corner.
@@ -22,8 +23,12 @@ public:
 
     // Handles the window's pending events; false once the user asked to close it.
     virtual bool PollEvents() = 0;
-    // Clears the back buffer, fills the UI's rectangles over it (first drawn lowest) and shows it.
-    virtual void Present(const std::vector<UiQuad>& uiQuads) = 0;
+    // Clears the back buffer, draws the world as `world` has it, the UI over it (first drawn
+    // lowest) and shows it.
+    virtual void Present(const WorldDrawList& world, const UiDrawList& ui) = 0;
+    // The next Present, once it has drawn, writes the picture to a PNG file at `path` (an 8-bit
+    // RGB image of the window's pixels); logged whether it was written or not.
+    virtual void RequestScreenshot(const std::string& path) = 0;
     virtual int32_t Width() const = 0;
     virtual int32_t Height() const = 0;
 

@@ -5,6 +5,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
+#include "engine/cameras/VirtualCameraSystem.h"
 #include "engine/core/Application.h"
 #include "engine/input/TouchInput.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -42,6 +43,7 @@ EngineServices::EngineServices(Application& application, const EngineServicesOpt
       m_attribution(std::make_shared<platform::DesktopAttribution>(options.dataDirectory)),
       m_rendering(std::make_shared<render::RenderSystem>(application)),
       m_particles(std::make_shared<render::ParticleSimulator>(application)),
+      m_cameras(std::make_shared<cameras::VirtualCameraSystem>(application)),
       m_physics(std::make_shared<physics::PhysicsWorld>(application)),
       m_navigation(std::make_shared<navigation::NavigationSystem>(application)),
       m_requests(std::make_shared<net::HttpRequestManager>(application)) {}

@@ -15,6 +15,9 @@ class Addressables;
 class AssetCatalog;
 class Resources;
 }  // namespace engine::assets
+namespace engine::cameras {
+class VirtualCameraSystem;
+}
 namespace engine::input {
 class TouchInput;
 }
@@ -63,7 +66,7 @@ struct EngineServicesOptions {
 // animator controllers read from them, the asset
 // catalog (empty: the game registers its assets), addressable assets over it, stored settings,
 // haptics, the outside services' desktop stand-ins, the renderers' visibility, the particle
-// systems' playback, the physics world, the navigation system and the HTTP request manager.
+// systems' playback, the virtual cameras, the physics world, the navigation system and the HTTP request manager.
 // EngineServicesInstaller binds every one of them. Keep it until the containers that bind it and
 // the scenes that use it are gone, and drop it before the Application. A new engine module adds
 // its service here and its binding in the installer.
@@ -98,6 +101,7 @@ public:
     const std::shared_ptr<platform::IAttribution>& Attribution() const { return m_attribution; }
     const std::shared_ptr<render::RenderSystem>& Rendering() const { return m_rendering; }
     const std::shared_ptr<render::ParticleSimulator>& Particles() const { return m_particles; }
+    const std::shared_ptr<cameras::VirtualCameraSystem>& Cameras() const { return m_cameras; }
     const std::shared_ptr<physics::PhysicsWorld>& Physics() const { return m_physics; }
     const std::shared_ptr<navigation::NavigationSystem>& Navigation() const { return m_navigation; }
     const std::shared_ptr<net::HttpRequestManager>& Requests() const { return m_requests; }
@@ -121,6 +125,7 @@ private:
     std::shared_ptr<platform::IAttribution> m_attribution;
     std::shared_ptr<render::RenderSystem> m_rendering;
     std::shared_ptr<render::ParticleSimulator> m_particles;
+    std::shared_ptr<cameras::VirtualCameraSystem> m_cameras;
     std::shared_ptr<physics::PhysicsWorld> m_physics;
     std::shared_ptr<navigation::NavigationSystem> m_navigation;
     std::shared_ptr<net::HttpRequestManager> m_requests;

@@ -5,6 +5,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
+#include "engine/cameras/VirtualCameraSystem.h"
 #include "engine/di/ConcreteBinder.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContractBinder.h"
@@ -48,6 +49,7 @@ void EngineServicesInstaller::InstallBindings(engine::di::Container& container) 
     container.Bind<platform::IAttribution>().FromInstance(services.Attribution());
     container.Bind<render::RenderSystem>().FromInstance(services.Rendering());
     container.Bind<render::ParticleSimulator>().FromInstance(services.Particles());
+    container.Bind<cameras::VirtualCameraSystem>().FromInstance(services.Cameras());
     container.Bind<physics::PhysicsWorld>().FromInstance(services.Physics());
     container.Bind<navigation::NavigationSystem>().FromInstance(services.Navigation());
     container.Bind<net::HttpRequestManager>().FromInstance(services.Requests());

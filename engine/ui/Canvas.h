@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
@@ -15,6 +16,9 @@ class GameObject;
 }
 namespace engine::platform {
 class Screen;
+}
+namespace engine::render {
+class Camera;
 }
 
 namespace engine::ui {
@@ -38,7 +42,9 @@ constexpr auto EnumEntries(CanvasRenderMode) {
 // siblings draw over earlier ones and children over their parent. A canvas below another one
 // is part of that one's tree: its render mode, scale factor and sort order are not used, but
 // disabling it hides its elements. A disabled canvas draws nothing and receives no pointers.
-// World-space canvases are for the renderer only: pointers are not routed to them.
+// World-space canvases are for the renderer only: pointers are not routed to them. A world-space
+// canvas names the camera it is seen through (WorldCamera), for whatever turns it to the camera
+// or maps screen points onto it (WorldCanvasRect); the canvas itself only holds it.
 class Canvas : public Behaviour {
 public:
     CanvasRenderMode RenderMode() const { return m_renderMode; }
@@ -47,6 +53,10 @@ public:
     void SetScaleFactor(float scaleFactor) { m_scaleFactor = scaleFactor; }
     int32_t SortOrder() const { return m_sortOrder; }
     void SetSortOrder(int32_t sortOrder) { m_sortOrder = sortOrder; }
+
+    // Empty until set, and once the camera is destroyed.
+    const Ref<render::Camera>& WorldCamera() const { return m_worldCamera; }
+    void SetWorldCamera(Ref<render::Camera> camera) { m_worldCamera = std::move(camera); }
 
     bool IsRootCanvas() const;
     // The topmost canvas on or above this canvas's object.
@@ -65,6 +75,7 @@ private:
     CanvasRenderMode m_renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     float m_scaleFactor = 1.0f;
     int32_t m_sortOrder = 0;
+    Ref<render::Camera> m_worldCamera;
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 
 #include "Auto-generated/Scenes.h"
 #include "Project/IDebugProcessor.h"
+#include "Project/StartUpScene.h"
 #include "Services/Analytics/IAnalyticsService.h"
 #include "Services/UserConsent/UserConsentService.h"
 #include "Utils/FPS/FPSConstants.h"
@@ -18,12 +19,14 @@ namespace GRVN::Init {
 InitProcessor::InitProcessor(std::shared_ptr<Project::IDebugProcessor> debugProcessor,
                              std::shared_ptr<Services::UserConsent::UserConsentService> userConsentService,
                              std::shared_ptr<Services::Analytics::IAnalyticsService> analyticsService,
-                             std::shared_ptr<engine::Time> time, std::shared_ptr<engine::SceneManager> sceneManager)
+                             std::shared_ptr<engine::Time> time, std::shared_ptr<engine::SceneManager> sceneManager,
+                             std::shared_ptr<Project::StartUpScene> startUpScene)
     : m_debugProcessor(std::move(debugProcessor)),
       m_userConsentService(std::move(userConsentService)),
       m_analyticsService(std::move(analyticsService)),
       m_time(std::move(time)),
-      m_sceneManager(std::move(sceneManager)) {}
+      m_sceneManager(std::move(sceneManager)),
+      m_startUpScene(std::move(startUpScene)) {}
 
 InitProcessor::~InitProcessor() {
     m_lifetime.Cancel();
@@ -65,7 +68,7 @@ engine::Task<> InitProcessor::InitializeServicesAsync(engine::CancellationToken 
 }
 
 void InitProcessor::LoadGameplayScene() {
-    m_sceneManager->LoadScene(std::string(k::Scenes::LOBBY));
+    m_sceneManager->LoadScene(m_startUpScene ? m_startUpScene->Name() : std::string(k::Scenes::LOBBY));
 }
 
 }  // namespace GRVN::Init

@@ -2,6 +2,7 @@
 
 #include "Lobby/Installers/LobbyInstaller.h"
 #include "Lobby/Views/LobbyView.h"
+#include "Utils/UI/ScreenCanvasScaling.h"
 #include "Utils/UI/UiElementBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -30,6 +31,7 @@ void LobbyScene::Build(engine::Scene& scene) {
 
     auto canvas = scene.CreateGameObject("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
+    Utils::UI::ScreenCanvasScaling::AddTo(*canvas);
     UiElementBuilder::CreateImage(*canvas, "Background", UiElementBuilder::Stretch(), BACKGROUND_COLOR);
     UiElementBuilder::CreateLabel(*canvas, "Title", UiElementBuilder::At(TITLE_ANCHOR, TITLE_SIZE), "LOBBY");
     auto playButton = UiElementBuilder::CreateButton(

@@ -6,6 +6,7 @@
 #include "Game/Characters/UI/ProgressBar.h"
 #include "MainMenu/MainMenuInstaller.h"
 #include "MainMenu/Views/MainMenuView.h"
+#include "Utils/UI/ScreenCanvasScaling.h"
 #include "Utils/UI/UiElementBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -106,6 +107,7 @@ void MainMenuScene::Build(engine::Scene& scene) {
 
     auto canvas = scene.CreateGameObject("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
+    Utils::UI::ScreenCanvasScaling::AddTo(*canvas);
     UiElementBuilder::CreateImage(*canvas, "Background", UiElementBuilder::Stretch(), BACKGROUND_COLOR);
     UiElementBuilder::CreateLabel(*canvas, "Title", UiElementBuilder::At(TITLE_ANCHOR, TITLE_SIZE), "MAP PROGRESS");
 

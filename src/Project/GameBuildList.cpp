@@ -12,17 +12,23 @@
 #include "Game/Characters/NPC/Civilians/CivilianTemplate.h"
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
+#include "Game/Crates/CrateTemplates.h"
+#include "Game/GameModes/District/DistrictController.h"
+#include "Game/Scene/GameScene.h"
 #include "Game/UI/HUD/Markers/MarkerTemplates.h"
 #include "Game/UI/Modals/Popups/LegalTerms/LegalTermsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Settings/SettingsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Tutorial/TutorialPopupTemplate.h"
+#include "Game/Vehicles/VehicleTemplates.h"
 #include "Init/InitScene.h"
 #include "Lobby/LobbyScene.h"
 #include "MainMenu/MainMenuScene.h"
 #include "Project/ProjectContextTemplate.h"
 #include "QModules/UserConsent/Samples/PersonalizedAdsPopupTemplate.h"
 #include "QModules/UserConsent/UserConsentCanvasTemplate.h"
+#include "Services/GameModes/GameType.h"
 #include "Utils/Debug/DebugMenuPlacement.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
@@ -30,9 +36,26 @@
 namespace GRVN::Project {
 namespace {
 
+// The city, on which every match scene plays until the team deathmatch levels have their own
+// layouts.
+constexpr const char* CITY_LEVEL = "CMMapForTeams";
+// What a dying civilian or police officer drops in the district.
+constexpr Game::GameModes::District::DistrictController::StreetMoney DISTRICT_STREET_MONEY{10, 20, 20, 30};
+
+engine::SceneBuilder GameSceneOf(const engine::assets::AssetCatalog& catalog, Services::GameModes::GameType gameType) {
+    Game::Scene::GameScene::Settings settings;
+    settings.levelName = CITY_LEVEL;
+    settings.installer = Game::Scene::GameScene::DefaultInstallerSettings(gameType);
+    if (gameType == Services::GameModes::GameType::District) {
+        settings.installer.districtStreetMoney = DISTRICT_STREET_MONEY;
+    }
+    return [&catalog, settings](engine::Scene& scene) { Game::Scene::GameScene::Build(scene, catalog, settings); };
+}
+
 // The builder of each scene of the build list; scenes whose contents are still to come open
 // empty.
-engine::SceneBuilder BuilderOf(std::string_view scene) {
+engine::SceneBuilder BuilderOf(std::string_view scene, const engine::assets::AssetCatalog& catalog) {
+    using Services::GameModes::GameType;
     if (scene == k::Scenes::INIT) {
         return &Init::InitScene::Build;
     }
@@ -41,6 +64,16 @@ engine::SceneBuilder BuilderOf(std::string_view scene) {
     }
     if (scene == k::Scenes::MAIN_MENU) {
         return &MainMenu::MainMenuScene::Build;
+    }
+    if (scene == k::Scenes::CMMAP_FOR_TEAMS) {
+        return GameSceneOf(catalog, GameType::ChasingMoney);
+    }
+    if (scene == k::Scenes::MAP) {
+        return GameSceneOf(catalog, GameType::District);
+    }
+    if (scene == k::Scenes::TDMNEIGHBORHOOD_LEVEL || scene == k::Scenes::TDMMAP_FOR_TEAMS ||
+        scene == k::Scenes::TDMBANK_LEVEL) {
+        return GameSceneOf(catalog, GameType::TeamDeathMatch);
     }
     return [](engine::Scene&) {};
 }
@@ -65,15 +98,18 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Game::Characters::NPC::Civilians::CivilianTemplate::Register(application.Templates(), catalog);
     Game::Characters::Main::LocalPlayerTemplate::Register(application.Templates(), resources);
+    Game::Crates::CrateTemplates::Register(application.Templates(), catalog, resources);
     Game::Characters::BotPlayer::BotPlayerTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
+    Game::Vehicles::VehicleTemplates::Register(application.Templates(), catalog);
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         // Every scene carries the testers' debug menu after its own contents.
-        application.Scenes().RegisterScene(std::string(scene), [build = BuilderOf(scene)](engine::Scene& built) {
-            build(built);
-            Utils::Debug::DebugMenuPlacement::Place(built);
-        });
+        application.Scenes().RegisterScene(std::string(scene),
+                                           [build = BuilderOf(scene, catalog)](engine::Scene& built) {
+                                               build(built);
+                                               Utils::Debug::DebugMenuPlacement::Place(built);
+                                           });
     }
 }
 

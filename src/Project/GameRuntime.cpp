@@ -1,22 +1,46 @@
 #include "Project/GameRuntime.h"
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "Game/Characters/InputHandler/IInputControlModeService.h"
 #include "Project/GameBuildList.h"
 #include "Project/PhysicsLayerSettings.h"
+#include "Project/StartUpScene.h"
 #include "QModules/EventsManager/IEventBus.h"
 #include "QModules/SceneLoader/SceneLoader.h"
 #include "Utils/Debug/GameEventTrace.h"
 #include "Utils/Logger/GRVNLogger.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
+#include "engine/di/ConcreteBinder.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContextRegistry.h"
+#include "engine/di/ContractBinder.h"
+#include "engine/di/Installer.h"
 #include "engine/runtime/EngineServicesInstaller.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace GRVN::Project {
+
+namespace {
+
+// Binds the start-up scene a tester asked for.
+class StartUpSceneInstaller final : public engine::di::Installer {
+public:
+    explicit StartUpSceneInstaller(std::string scene) : m_scene(std::move(scene)) {}
+
+    void InstallBindings(engine::di::Container& container) override {
+        container.Bind<StartUpScene>().FromInstance(std::make_shared<StartUpScene>(m_scene));
+    }
+
+private:
+    std::string m_scene;
+};
+
+}  // namespace
 
 GameRuntime::GameRuntime(std::unique_ptr<engine::Clock> clock, const GameRuntimeOptions& options)
     : m_application(std::move(clock), options.seed) {
@@ -28,6 +52,9 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::Clock> clock, const GameRuntime
 
     m_contexts = std::make_unique<engine::di::ContextRegistry>(m_application);
     m_contexts->AddProjectInstaller(std::make_shared<engine::runtime::EngineServicesInstaller>(m_services));
+    if (options.startUpScene) {
+        m_contexts->AddProjectInstaller(std::make_shared<StartUpSceneInstaller>(*options.startUpScene));
+    }
     if (options.traceEvents) {
         m_eventTrace = std::make_unique<Utils::Debug::GameEventTrace>(m_application.Scenes());
     }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/runtime/EngineServices.h"
@@ -25,6 +27,9 @@ struct GameRuntimeOptions {
     std::filesystem::path resourcesRoot;
     // Log every scene load and the screens' events (a tester's trace of the run).
     bool traceEvents = false;
+    // The build-list scene opened after "Init" in place of the lobby; empty for the lobby. The
+    // caller checks it (StartUpScene::IsInBuildList).
+    std::optional<std::string> startUpScene;
 };
 
 // The game on the engine: the application with the engine services the game is built on,
@@ -41,6 +46,7 @@ public:
     engine::platform::Screen& Screen() { return *m_services->Screen(); }
     engine::input::TouchInput& Touches() { return *m_services->Touches(); }
     engine::ui::UiEventRouter& Router() { return *m_services->Router(); }
+    engine::render::RenderSystem& Rendering() { return *m_services->Rendering(); }
     engine::storage::SettingsStore& Settings() { return *m_services->Settings(); }
     engine::di::ContextRegistry& Contexts() { return *m_contexts; }
 

@@ -9,6 +9,7 @@
 #include "Game/UI/Modals/Popups/PopupManager.h"
 #include "Project/Installers/ProjectInstaller.h"
 #include "Services/Analytics/AnalyticsTracker.h"
+#include "Utils/UI/ScreenCanvasScaling.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +54,7 @@ void BuildProjectContext(engine::GameObject& root) {
     engine::GameObject& managerObject = StretchedChild(root, ProjectContextTemplate::POPUP_MANAGER);
     auto canvas = managerObject.AddComponent<engine::ui::Canvas>();
     canvas->SetSortOrder(POPUP_CANVAS_SORT_ORDER);
+    Utils::UI::ScreenCanvasScaling::AddTo(managerObject);
     engine::GameObject& backgroundObject = StretchedChild(managerObject, "PopupBackground");
     auto background = backgroundObject.AddComponent<engine::ui::Image>();
     background->SetColor({0.0f, 0.0f, 0.0f, 0.6f});

@@ -3,18 +3,26 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/input/KeyInput.h"
 #include "engine/input/MouseTouchSource.h"
 #include "engine/render/Window.h"
+#include "engine/render/sdl/PngWriter.h"
 #include "engine/render/sdl/UiRenderer.h"
+#include "engine/render/sdl/WorldRenderer.h"
 
 namespace engine::render {
 namespace {
 
 // How far in from the window's edges the gesture key holds its fingers, in screen points.
 constexpr float GESTURE_INSET = 20.0f;
+
+#ifndef GRVN_FONT_FILE
+#define GRVN_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
 
 std::optional<input::Key> KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) {
@@ -47,10 +55,15 @@ std::optional<input::Key> KeyOf(SDL_Keycode code) {
 
 class SdlWindow final : public Window {
 public:
-    SdlWindow(SDL_Window* window, SDL_GLContext context, std::unique_ptr<UiRenderer> uiRenderer)
-        : m_window(window), m_context(context), m_uiRenderer(std::move(uiRenderer)) {}
+    SdlWindow(SDL_Window* window, SDL_GLContext context, std::unique_ptr<WorldRenderer> worldRenderer,
+              std::unique_ptr<UiRenderer> uiRenderer)
+        : m_window(window),
+          m_context(context),
+          m_worldRenderer(std::move(worldRenderer)),
+          m_uiRenderer(std::move(uiRenderer)) {}
     ~SdlWindow() override {
-        // Its GL objects go while the context still exists.
+        // Their GL objects go while the context still exists.
+        m_worldRenderer.reset();
         m_uiRenderer.reset();
         SDL_GL_DeleteContext(m_context);
         SDL_DestroyWindow(m_window);
@@ -70,18 +83,27 @@ public:
         return true;
     }
 
-    void Present(const std::vector<UiQuad>& uiQuads) override {
+    void Present(const WorldDrawList& world, const UiDrawList& ui) override {
         int drawableWidth = 0;
         int drawableHeight = 0;
         SDL_GL_GetDrawableSize(m_window, &drawableWidth, &drawableHeight);
         glViewport(0, 0, drawableWidth, drawableHeight);
         glClearColor(0.12f, 0.13f, 0.16f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (m_worldRenderer) {
+            m_worldRenderer->Draw(world);
+        }
         if (m_uiRenderer) {
-            m_uiRenderer->Draw(uiQuads, {static_cast<float>(Width()), static_cast<float>(Height())});
+            m_uiRenderer->Draw(ui, {static_cast<float>(Width()), static_cast<float>(Height())});
+        }
+        if (m_screenshotPath) {
+            SaveScreenshot(*m_screenshotPath, drawableWidth, drawableHeight);
+            m_screenshotPath.reset();
         }
         SDL_GL_SwapWindow(m_window);
     }
+
+    void RequestScreenshot(const std::string& path) override { m_screenshotPath = path; }
 
     void SetMouseTouches(input::MouseTouchSource* mouse) override { m_mouse = mouse; }
     void SetKeys(input::KeyInput* keys) override { m_keys = keys; }
@@ -98,6 +120,24 @@ public:
     }
 
 private:
+    // Reads the back buffer, which holds the finished picture until the swap.
+    void SaveScreenshot(const std::string& path, int32_t width, int32_t height) {
+        m_screenshotPixels.resize(static_cast<std::size_t>(width) * height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, m_screenshotPixels.data());
+        // GL's rows start at the bottom, a PNG's at the top.
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+        for (int32_t row = 0; row < height / 2; ++row) {
+            std::swap_ranges(m_screenshotPixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes),
+                             m_screenshotPixels.begin() + static_cast<std::ptrdiff_t>((row + 1) * rowBytes),
+                             m_screenshotPixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - row) * rowBytes));
+        }
+        if (WritePng(path, width, height, m_screenshotPixels)) {
+            Log::Info(fmt::format("Screenshot written: {}", path));
+        }
+    }
+
     // F1 held: three fingers in the window's top-left corner, with the mouse's own finger free.
     void HandleGestureKey(const SDL_Event& event) {
         if (!m_mouse || (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_F1 ||
@@ -169,8 +209,12 @@ private:
 
     SDL_Window* m_window;
     SDL_GLContext m_context;
+    std::unique_ptr<WorldRenderer> m_worldRenderer;
     std::unique_ptr<UiRenderer> m_uiRenderer;
     input::MouseTouchSource* m_mouse = nullptr;
+    std::optional<std::string> m_screenshotPath;
+    std::vector<uint8_t> m_screenshotPixels;
+
     input::KeyInput* m_keys = nullptr;
 };
 
@@ -199,11 +243,19 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int32_t width, in
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
-    std::unique_ptr<UiRenderer> uiRenderer = UiRenderer::Create();
+    std::unique_ptr<WorldRenderer> worldRenderer = WorldRenderer::Create();
+    if (!worldRenderer) {
+        Log::Warning("The window shows no world: its renderer could not be made");
+    }
+    std::unique_ptr<GlyphAtlas> atlas = GlyphAtlas::Load(GRVN_FONT_FILE);
+    if (!atlas) {
+        Log::Warning("The window shows no text: its font could not be loaded");
+    }
+    std::unique_ptr<UiRenderer> uiRenderer = UiRenderer::Create(std::move(atlas));
     if (!uiRenderer) {
         Log::Warning("The window shows no UI: its renderer could not be made");
     }
-    return std::make_unique<SdlWindow>(window, context, std::move(uiRenderer));
+    return std::make_unique<SdlWindow>(window, context, std::move(worldRenderer), std::move(uiRenderer));
 }
 
 }  // namespace engine::render

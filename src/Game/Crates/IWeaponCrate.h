@@ -15,8 +15,9 @@ class ICharacterGrenadeService;
 
 namespace GRVN::Game::Crates {
 
-// A crate of CrateType::Weapon holding one weapon record.
-class IWeaponCrate : public ICrate {
+// A crate of CrateType::Weapon holding one weapon record. ICrate is a virtual base, as for
+// IMedkitCrate.
+class IWeaponCrate : public virtual ICrate {
 public:
     virtual const Services::Weapons::Data::WeaponInfo& WeaponInfo() const = 0;
     // Replaces the crate's weapon record by `weaponInfo`.

@@ -39,17 +39,36 @@ void GameLevel::UpgradeReferences() {
         m_walkableAreas[i]->GetGameObject().SetName(fmt::format("WalkableArea_{}", i));
     }
     m_briefcaseCarrierWalkableAreas = CollectWalkableAreas(m_briefCaseCarrierPaths);
-    m_vehiclePredefinedPaths.clear();
-    if (m_vehicles) {
-        m_vehicles->GetGameObject().GetComponentsInChildren(m_vehiclePredefinedPaths);
+    m_vehiclePredefinedPaths = ActiveInGroup<Paths::PredefinedPath>(m_vehicles);
+}
+
+// By the objects' own active flags up to the group, not by whether the scene runs yet: the
+// level is built, and its lists filled, while its scene is still being set up and nothing in
+// it is active in the hierarchy.
+template <typename T>
+std::vector<engine::Ref<T>> GameLevel::ActiveInGroup(const engine::TransformRef& group) {
+    std::vector<engine::Ref<T>> found;
+    if (!group) {
+        return found;
     }
+    group->GetGameObject().GetComponentsInChildren(found, true);
+    std::erase_if(found, [&group](const engine::Ref<T>& component) {
+        for (const engine::Transform* transform = &component->GetTransform(); transform != nullptr;
+             transform = transform->Parent()) {
+            if (!transform->GetGameObject().ActiveSelf()) {
+                return true;
+            }
+            if (transform == group.Get()) {
+                break;
+            }
+        }
+        return false;
+    });
+    return found;
 }
 
 std::vector<engine::Ref<Paths::WalkableArea>> GameLevel::CollectWalkableAreas(const engine::TransformRef& group) const {
-    std::vector<engine::Ref<Paths::WalkableArea>> found;
-    if (group) {
-        group->GetGameObject().GetComponentsInChildren(found);
-    }
+    const std::vector<engine::Ref<Paths::WalkableArea>> found = ActiveInGroup<Paths::WalkableArea>(group);
     std::vector<engine::Ref<Paths::WalkableArea>> areas;
     for (const engine::Ref<Paths::WalkableArea>& area : found) {
         area->UpgradeReferences();

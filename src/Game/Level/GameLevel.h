@@ -67,6 +67,8 @@ public:
 
 private:
     engine::TransformRef FindChild(const char* name) const;
+    template <typename T>
+    static std::vector<engine::Ref<T>> ActiveInGroup(const engine::TransformRef& group);
     std::vector<engine::Ref<Paths::WalkableArea>> CollectWalkableAreas(const engine::TransformRef& group) const;
 
     engine::TransformRef m_lighting;

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "Auto-generated/Layers.h"
@@ -19,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace GRVN::Game::Level {
@@ -30,6 +34,36 @@ void PlaceBox(engine::GameObject& object, const Data::LevelBox& box, int32_t lay
     engine::Transform& transform = object.GetTransform();
     transform.SetLocalPosition(box.position);
     transform.SetLocalRotation(glm::angleAxis(glm::radians(box.yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+// The group that holds the ground; the roads' surfaces join it, drawn along the vehicles' paths
+// (the traffic drives them, so that is where the streets are).
+constexpr const char* ROAD_GROUP = "Road";
+constexpr float ROAD_WIDTH = 7.0f;
+constexpr float ROAD_SURFACE_HEIGHT = 0.02f;
+
+// The look of a level box, by its name's prefix as the level files give them: the ground in
+// asphalt, trees green, the fountain stone, buildings in a few facade tones chosen by name so a
+// street does not look like one block. The limits are walls nobody should see.
+engine::render::PrimitiveShape BoxShape(const std::string& name) {
+    return name.starts_with("Limit_") ? engine::render::PrimitiveShape::None : engine::render::PrimitiveShape::Box;
+}
+
+glm::vec4 BoxColor(const std::string& name) {
+    static constexpr std::array<glm::vec4, 5> FACADES = {
+        glm::vec4(0.76f, 0.70f, 0.60f, 1.0f), glm::vec4(0.62f, 0.66f, 0.72f, 1.0f),
+        glm::vec4(0.80f, 0.56f, 0.45f, 1.0f), glm::vec4(0.55f, 0.58f, 0.52f, 1.0f),
+        glm::vec4(0.86f, 0.82f, 0.74f, 1.0f)};
+    if (name.starts_with("Ground")) {
+        return {0.44f, 0.44f, 0.42f, 1.0f};
+    }
+    if (name.starts_with("Tree")) {
+        return {0.24f, 0.52f, 0.26f, 1.0f};
+    }
+    if (name.starts_with("Fountain")) {
+        return {0.65f, 0.72f, 0.78f, 1.0f};
+    }
+    return FACADES[static_cast<uint32_t>(engine::render::Material::PropertyToID(name)) % FACADES.size()];
 }
 
 }  // namespace
@@ -60,6 +94,7 @@ engine::Ref<engine::GameObject> LevelBuilder::Build(const Data::LevelFile& level
         }
     }
     LinkWaypoints(level, waypoints);
+    BuildRoadSurfaces(level, scene, root->GetTransform());
     root->AddComponent<GameLevel>()->UpgradeReferences();
     return root;
 }
@@ -84,9 +119,55 @@ void LevelBuilder::BuildBox(const Data::LevelBox& box, int32_t layer, engine::Sc
 
     engine::Ref<engine::render::Renderer> renderer = object->AddComponent<engine::render::Renderer>();
     renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f), box.size));
+    renderer->SetShape(BoxShape(box.name));
+    renderer->SetSharedMaterials({std::make_shared<const engine::render::Material>(box.name, BoxColor(box.name))});
     renderer->Construct(m_renderSystem);
     if (layer == k::Layers::BUILDING) {
         WorldEffects::BuildingOutline::AddTo(*object, m_physicsWorld);
+    }
+}
+
+void LevelBuilder::BuildRoadSurfaces(const Data::LevelFile& level, engine::Scene& scene,
+                                     engine::Transform& root) const {
+    engine::Transform* road = nullptr;
+    for (engine::Transform* group : root.Children()) {
+        if (group->GetGameObject().Name() == ROAD_GROUP) {
+            road = group;
+        }
+    }
+    if (!road) {
+        return;
+    }
+    static const auto ASPHALT =
+        std::make_shared<const engine::render::Material>("RoadSurface", glm::vec4(0.19f, 0.20f, 0.22f, 1.0f));
+    for (const Data::LevelGroup& group : level.children) {
+        for (const Data::LevelVehiclePath& path : group.vehiclePaths) {
+            const std::size_t count = path.keyPoints.size();
+            const std::size_t legs = path.loop || count < 2 ? count : count - 1;
+            for (std::size_t i = 0; count >= 2 && i < legs; ++i) {
+                const glm::vec3 from = path.keyPoints[i];
+                const glm::vec3 to = path.keyPoints[(i + 1) % count];
+                const glm::vec3 leg(to.x - from.x, 0.0f, to.z - from.z);
+                const float length = glm::length(leg);
+                if (length <= 0.0f) {
+                    continue;
+                }
+                engine::Ref<engine::GameObject> surface =
+                    scene.CreateGameObject(fmt::format("{}_Surface_{}", path.name, i), road);
+                surface->SetLayer(road->GetGameObject().Layer());
+                engine::Transform& transform = surface->GetTransform();
+                transform.SetLocalPosition(glm::vec3(0.5f * (from.x + to.x), 0.0f, 0.5f * (from.z + to.z)));
+                transform.SetLocalRotation(glm::angleAxis(std::atan2(leg.x, leg.z), glm::vec3(0.0f, 1.0f, 0.0f)));
+                engine::Ref<engine::render::Renderer> renderer = surface->AddComponent<engine::render::Renderer>();
+                // Wide enough for a lane each way, with the corners' overlap hiding the joins.
+                renderer->SetLocalBounds(
+                    engine::math::Bounds(glm::vec3(0.0f, 0.5f * ROAD_SURFACE_HEIGHT, 0.0f),
+                                         glm::vec3(ROAD_WIDTH, ROAD_SURFACE_HEIGHT, length + ROAD_WIDTH)));
+                renderer->SetShape(engine::render::PrimitiveShape::Box);
+                renderer->SetSharedMaterials({ASPHALT});
+                renderer->Construct(m_renderSystem);
+            }
+        }
     }
 }
 

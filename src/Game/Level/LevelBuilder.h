@@ -33,7 +33,8 @@ class WalkingWaypoint;
 // one child per group on the group's layer, and under it one static box per box (solid and
 // drawn), one WalkableArea per walking path with a WalkingWaypoint child per waypoint (linked
 // as the file says), one PredefinedPath per vehicle path with a child per key point, and one
-// trigger box with a GameLevelDeadZone per dead zone. The file is taken as the reader checked
+// trigger box with a GameLevelDeadZone per dead zone; the group named "Road" also gets a flat
+// drawn strip (no collider) along each leg of every vehicle path. The file is taken as the reader checked
 // it: every link names a path and a waypoint that are there. A box on the building layer is
 // outlined while it hides the local player (WorldEffects::BuildingOutline).
 class LevelBuilder {
@@ -55,6 +56,8 @@ private:
     using WaypointsByPath = std::unordered_map<std::string, std::vector<engine::Ref<Paths::WalkingWaypoint>>>;
 
     void BuildBox(const Data::LevelBox& box, int32_t layer, engine::Scene& scene, engine::Transform& group) const;
+    // A flat strip under each leg of every vehicle path, for the window to draw; no collider.
+    void BuildRoadSurfaces(const Data::LevelFile& level, engine::Scene& scene, engine::Transform& root) const;
     void BuildDeadZone(const Data::LevelBox& box, int32_t layer, engine::Scene& scene, engine::Transform& group) const;
     void BuildWalkableArea(const Data::LevelWalkableArea& area, int32_t layer, engine::Scene& scene,
                            engine::Transform& group, WaypointsByPath& waypoints) const;

@@ -21,6 +21,9 @@ public:
     virtual ~IPlayersProviderService() = default;
 
     virtual const Players& SpawnedPlayers() const = 0;
+    // Gives `enabled` to every registered player whose object carries an IRespawnSwitch (the
+    // bot players); the others, the local player among them, are left alone.
+    virtual void SetRespawnEnabled(bool enabled) = 0;
 };
 
 }  // namespace GRVN::Game::Scene

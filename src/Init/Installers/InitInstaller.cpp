@@ -2,6 +2,7 @@
 
 #include "Init/InitProcessor.h"
 #include "Project/IDebugProcessor.h"
+#include "Project/StartUpScene.h"
 #include "Services/Analytics/IAnalyticsService.h"
 #include "Services/UserConsent/UserConsentService.h"
 #include "engine/core/SceneManager.h"

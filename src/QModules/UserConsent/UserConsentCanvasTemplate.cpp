@@ -1,5 +1,6 @@
 #include "QModules/UserConsent/UserConsentCanvasTemplate.h"
 
+#include "Utils/UI/ScreenCanvasScaling.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,7 @@ void UserConsentCanvasTemplate::Register(engine::TemplateRegistry& templates) {
         rect->SetAnchorMax({1.0f, 1.0f});
         rect->SetSizeDelta({0.0f, 0.0f});
         root.AddComponent<engine::ui::Canvas>()->SetSortOrder(SORT_ORDER);
+        GRVN::Utils::UI::ScreenCanvasScaling::AddTo(root);
     });
 }
 

@@ -3,12 +3,19 @@
 #include <fmt/format.h>
 
 #include "Game/Characters/InputHandler/IInputControlModeService.h"
+#include "Game/Characters/Main/Events/MainCharacterDiedEvent.h"
+#include "Game/Characters/NPC/Events/CivilianDiedEvent.h"
+#include "Game/Characters/NPC/Events/PoliceDiedEvent.h"
+#include "Game/Scene/Events/GameMatchReadyEvent.h"
 #include "Game/UI/Modals/Popups/Events/HidePopupEvent.h"
 #include "Game/UI/Modals/Popups/Events/ShowPopupEvent.h"
 #include "QModules/EventsManager/IEventBus.h"
 #include "Services/Analytics/Events/GameMatchStartedLoadingEvent.h"
+#include "Services/Analytics/Events/HpKitUsedEvent.h"
 #include "Services/Analytics/Events/LobbyLoadedEvent.h"
 #include "Services/Analytics/Events/TutorialScreenShown.h"
+#include "Services/Analytics/Events/WeaponSwitchedEvent.h"
+#include "Services/GameModes/Common/Events/CharacterMoneyUpdatedEvent.h"
 #include "engine/core/Application.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/FramePhase.h"
@@ -22,6 +29,11 @@ namespace {
 
 using namespace GRVN::Game::UI::Modals::Popups::Events;
 using namespace GRVN::Services::Analytics::Events;
+using GRVN::Game::Characters::Main::Events::MainCharacterDiedEvent;
+using GRVN::Game::Characters::NPC::Events::CivilianDiedEvent;
+using GRVN::Game::Characters::NPC::Events::PoliceDiedEvent;
+using GRVN::Game::Scene::Events::GameMatchReadyEvent;
+using GRVN::Services::GameModes::Common::Events::CharacterMoneyUpdatedEvent;
 using QModules::EventsManager::IEventBus;
 
 void Trace(const std::string& line) {
@@ -86,18 +98,40 @@ void GameEventTrace::ManageListeners(bool add) {
         IEventBus::Callback<GameMatchStartedLoadingEvent>::From(this, &GameEventTrace::OnGameMatchStartedLoading);
     const auto show = IEventBus::Callback<ShowPopupEvent>::From(this, &GameEventTrace::OnShowPopup);
     const auto hide = IEventBus::Callback<HidePopupEvent>::From(this, &GameEventTrace::OnHidePopup);
+    const auto ready = IEventBus::Callback<GameMatchReadyEvent>::From(this, &GameEventTrace::OnGameMatchReady);
+    const auto civilian = IEventBus::Callback<CivilianDiedEvent>::From(this, &GameEventTrace::OnCivilianDied);
+    const auto police = IEventBus::Callback<PoliceDiedEvent>::From(this, &GameEventTrace::OnPoliceDied);
+    const auto died = IEventBus::Callback<MainCharacterDiedEvent>::From(this, &GameEventTrace::OnMainCharacterDied);
+    const auto money =
+        IEventBus::Callback<CharacterMoneyUpdatedEvent>::From(this, &GameEventTrace::OnCharacterMoneyUpdated);
+    const auto medkit = IEventBus::Callback<HpKitUsedEvent>::From(this, &GameEventTrace::OnHpKitUsed);
+    const auto weapon = IEventBus::Callback<WeaponSwitchedEvent>::From(this, &GameEventTrace::OnWeaponSwitched);
     if (add) {
         m_eventBus->AddListener<LobbyLoadedEvent>(lobby);
         m_eventBus->AddListener<TutorialScreenShown>(tutorial);
         m_eventBus->AddListener<GameMatchStartedLoadingEvent>(match);
         m_eventBus->AddListener<ShowPopupEvent>(show);
         m_eventBus->AddListener<HidePopupEvent>(hide);
+        m_eventBus->AddListener<GameMatchReadyEvent>(ready);
+        m_eventBus->AddListener<CivilianDiedEvent>(civilian);
+        m_eventBus->AddListener<PoliceDiedEvent>(police);
+        m_eventBus->AddListener<MainCharacterDiedEvent>(died);
+        m_eventBus->AddListener<CharacterMoneyUpdatedEvent>(money);
+        m_eventBus->AddListener<HpKitUsedEvent>(medkit);
+        m_eventBus->AddListener<WeaponSwitchedEvent>(weapon);
     } else {
         m_eventBus->RemoveListener<LobbyLoadedEvent>(lobby);
         m_eventBus->RemoveListener<TutorialScreenShown>(tutorial);
         m_eventBus->RemoveListener<GameMatchStartedLoadingEvent>(match);
         m_eventBus->RemoveListener<ShowPopupEvent>(show);
         m_eventBus->RemoveListener<HidePopupEvent>(hide);
+        m_eventBus->RemoveListener<GameMatchReadyEvent>(ready);
+        m_eventBus->RemoveListener<CivilianDiedEvent>(civilian);
+        m_eventBus->RemoveListener<PoliceDiedEvent>(police);
+        m_eventBus->RemoveListener<MainCharacterDiedEvent>(died);
+        m_eventBus->RemoveListener<CharacterMoneyUpdatedEvent>(money);
+        m_eventBus->RemoveListener<HpKitUsedEvent>(medkit);
+        m_eventBus->RemoveListener<WeaponSwitchedEvent>(weapon);
     }
 }
 
@@ -123,6 +157,37 @@ void GameEventTrace::OnShowPopup(const ShowPopupEvent& event) {
 
 void GameEventTrace::OnHidePopup(const HidePopupEvent& event) {
     Trace(fmt::format("HidePopupEvent popupType={}", engine::EnumToString(event.popupType)));
+}
+
+void GameEventTrace::OnGameMatchReady(const GameMatchReadyEvent&) {
+    Trace("GameMatchReadyEvent");
+}
+
+void GameEventTrace::OnCivilianDied(const CivilianDiedEvent& event) {
+    Trace(fmt::format("CivilianDiedEvent civilianId={} shooter={}", event.civilianId,
+                      event.shooterInformation.CharacterId().value_or("")));
+}
+
+void GameEventTrace::OnPoliceDied(const PoliceDiedEvent& event) {
+    Trace(fmt::format("PoliceDiedEvent policeId={} shooter={}", event.policeId,
+                      event.shooterInformation.CharacterId().value_or("")));
+}
+
+void GameEventTrace::OnMainCharacterDied(const MainCharacterDiedEvent& event) {
+    Trace(fmt::format("MainCharacterDiedEvent shooter={}", event.shooterInformation.CharacterId().value_or("")));
+}
+
+void GameEventTrace::OnCharacterMoneyUpdated(std::shared_ptr<CharacterMoneyUpdatedEvent> event) {
+    Trace(fmt::format("CharacterMoneyUpdatedEvent characterId={} amount={}", event->characterId,
+                      event->moneyDeltaAmount));
+}
+
+void GameEventTrace::OnHpKitUsed(std::shared_ptr<HpKitUsedEvent>) {
+    Trace("HpKitUsedEvent");
+}
+
+void GameEventTrace::OnWeaponSwitched(std::shared_ptr<WeaponSwitchedEvent>) {
+    Trace("WeaponSwitchedEvent");
 }
 
 }  // namespace GRVN::Utils::Debug

@@ -20,6 +20,24 @@ class LobbyLoadedEvent;
 class TutorialScreenShown;
 }  // namespace GRVN::Services::Analytics::Events
 
+namespace GRVN::Game::Scene::Events {
+struct GameMatchReadyEvent;
+}
+namespace GRVN::Game::Characters::NPC::Events {
+struct CivilianDiedEvent;
+struct PoliceDiedEvent;
+}  // namespace GRVN::Game::Characters::NPC::Events
+namespace GRVN::Game::Characters::Main::Events {
+struct MainCharacterDiedEvent;
+}
+namespace GRVN::Services::GameModes::Common::Events {
+class CharacterMoneyUpdatedEvent;
+}
+namespace GRVN::Services::Analytics::Events {
+class HpKitUsedEvent;
+class WeaponSwitchedEvent;
+}  // namespace GRVN::Services::Analytics::Events
+
 namespace GRVN::Game::Characters::InputHandler {
 class IInputControlModeService;
 enum class InputControlMode : int32_t;
@@ -29,8 +47,9 @@ namespace GRVN::Utils::Debug {
 
 // A tester's trace of a run: writes a line "[GameEventTrace] ..." to the engine log for every
 // scene loaded and for the screens' events (lobby shown, tutorial pages, popups shown and
-// hidden, match loading), control-scheme change and time-scale change (looked at once a frame),
-// so a headless run can be followed from its log.
+// hidden, match loading), the match's (ready, street characters and the local player killed,
+// the local player's money gains, medkits used and weapons switched), control-scheme change and
+// time-scale change (looked at once a frame), so a headless run can be followed from its log.
 class GameEventTrace {
 public:
     explicit GameEventTrace(engine::SceneManager& scenes);
@@ -50,6 +69,14 @@ private:
     void OnGameMatchStartedLoading(std::shared_ptr<Services::Analytics::Events::GameMatchStartedLoadingEvent> event);
     void OnShowPopup(const Game::UI::Modals::Popups::Events::ShowPopupEvent& event);
     void OnHidePopup(const Game::UI::Modals::Popups::Events::HidePopupEvent& event);
+    void OnGameMatchReady(const Game::Scene::Events::GameMatchReadyEvent& event);
+    void OnCivilianDied(const Game::Characters::NPC::Events::CivilianDiedEvent& event);
+    void OnPoliceDied(const Game::Characters::NPC::Events::PoliceDiedEvent& event);
+    void OnMainCharacterDied(const Game::Characters::Main::Events::MainCharacterDiedEvent& event);
+    void OnCharacterMoneyUpdated(
+        std::shared_ptr<Services::GameModes::Common::Events::CharacterMoneyUpdatedEvent> event);
+    void OnHpKitUsed(std::shared_ptr<Services::Analytics::Events::HpKitUsedEvent> event);
+    void OnWeaponSwitched(std::shared_ptr<Services::Analytics::Events::WeaponSwitchedEvent> event);
     void OnLateTick();
     void OnControlSchemeChanged(Game::Characters::InputHandler::InputControlMode mode);
     void ManageListeners(bool add);

@@ -46,10 +46,15 @@ TEST(FrameOrderTest, OneFrameRunsItsStagesInTheDocumentedOrder) {
     engine::Application app(std::make_unique<engine::SimulatedClock>(0.02));
     app.Scenes().RegisterScene("Main", [](engine::Scene&) {});
     const std::vector<std::pair<engine::FramePhase, std::string>> phases = {
-        {engine::FramePhase::Render, "Render"},         {engine::FramePhase::LateTick, "LateTick"},
-        {engine::FramePhase::Animation, "Animation"},   {engine::FramePhase::Tick, "Tick"},
-        {engine::FramePhase::Navigation, "Navigation"}, {engine::FramePhase::FixedStep, "FixedStep"},
-        {engine::FramePhase::Input, "Input"},           {engine::FramePhase::PlatformEvents, "PlatformEvents"},
+        {engine::FramePhase::Render, "Render"},
+        {engine::FramePhase::Cameras, "Cameras"},
+        {engine::FramePhase::LateTick, "LateTick"},
+        {engine::FramePhase::Animation, "Animation"},
+        {engine::FramePhase::Tick, "Tick"},
+        {engine::FramePhase::Navigation, "Navigation"},
+        {engine::FramePhase::FixedStep, "FixedStep"},
+        {engine::FramePhase::Input, "Input"},
+        {engine::FramePhase::PlatformEvents, "PlatformEvents"},
     };
     for (const auto& [phase, name] : phases) {
         app.AddPhaseCallback(phase, engine::Delegate<>([&calls, name = name] { calls.push_back(name); }));
@@ -64,9 +69,9 @@ TEST(FrameOrderTest, OneFrameRunsItsStagesInTheDocumentedOrder) {
     engine::Delegate<> destroyAtTick([&] { app.Scenes().Destroy(*object); });
     app.AddPhaseCallback(engine::FramePhase::Tick, destroyAtTick);
     app.RunFrame();
-    const Calls expected = {"PlatformEvents", "Input",  "FixedUpdate", "FixedStep", "Navigation",
-                            "Update",         "Tick",   "Coroutine",   "Animation", "LateUpdate",
-                            "LateTick",       "Render", "EndOfFrame",  "OnDestroy"};
+    const Calls expected = {"PlatformEvents", "Input",   "FixedUpdate", "FixedStep",  "Navigation",
+                            "Update",         "Tick",    "Coroutine",   "Animation",  "LateUpdate",
+                            "LateTick",       "Cameras", "Render",      "EndOfFrame", "OnDestroy"};
     EXPECT_EQ(calls, expected);
 }
 

@@ -82,6 +82,8 @@ LocalCharacterParts LocalPlayerTemplate::Build(engine::GameObject& root, const s
     Templates::CharacterBodySettings bodySettings;
     bodySettings.autoDestroyWhenDead = false;
     const Templates::CharacterBodyParts body = Templates::CharacterBodyBuilder::Build(root, bodySettings);
+    body.renderer->SetSharedMaterials(
+        {std::make_shared<const engine::render::Material>("LocalPlayer", glm::vec4(0.20f, 0.55f, 0.95f, 1.0f))});
     engine::Scene& scene = root.GetScene();
 
     root.AddComponent<Attacks::RangedAttack>();
@@ -96,6 +98,7 @@ LocalCharacterParts LocalPlayerTemplate::Build(engine::GameObject& root, const s
     engine::Ref<engine::GameObject> aimObject = scene.CreateGameObject(AIM_NAME, &root.GetTransform());
     aimObject->AddComponent<engine::render::MeshFilter>();
     engine::Ref<engine::render::Renderer> coneRenderer = aimObject->AddComponent<engine::render::Renderer>();
+    coneRenderer->SetShape(engine::render::PrimitiveShape::Mesh);
     coneRenderer->SetSharedMaterials({std::make_shared<const engine::render::Material>("AimCone")});
     parts.playerAim = aimObject->AddComponent<Aim::PlayerAim>();
     parts.playerAim->SetMeshRenderer(coneRenderer);

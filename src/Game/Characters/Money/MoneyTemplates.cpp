@@ -15,6 +15,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -37,13 +38,22 @@ Ref<GameObject> Child(GameObject& parent, const char* name) {
 }
 
 // Bundles grow with the pack kind: 1, 2, 3 and 4 stacked bundles.
+// Bundles of notes: green boxes, one material for them all.
+void PaintAsMoney(engine::render::Renderer& renderer) {
+    static const auto MATERIAL =
+        std::make_shared<const engine::render::Material>("Money", glm::vec4(0.30f, 0.78f, 0.36f, 1.0f));
+    renderer.SetShape(engine::render::PrimitiveShape::Box);
+    renderer.SetSharedMaterials({MATERIAL});
+}
+
 void AddVariant(GameObject& root, int32_t index, std::vector<Ref<GameObject>>& items) {
     Ref<GameObject> variant = Child(root, ("Variant" + std::to_string(index)).c_str());
     const float height = MoneyTemplates::BUNDLE_SIZE.y * static_cast<float>(index + 1);
     glm::vec3 size = MoneyTemplates::BUNDLE_SIZE;
     size.y = height;
-    variant->AddComponent<engine::render::Renderer>()->SetLocalBounds(
-        engine::math::Bounds(glm::vec3(0.0f, height / 2.0f, 0.0f), size));
+    Ref<engine::render::Renderer> renderer = variant->AddComponent<engine::render::Renderer>();
+    renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f, height / 2.0f, 0.0f), size));
+    PaintAsMoney(*renderer);
     variant->SetActive(false);
     items.push_back(variant);
 }
@@ -79,8 +89,9 @@ void BuildExplosionItem(GameObject& root) {
     body->SetMass(0.2f);
     Ref<engine::physics::BoxCollider> box = root.AddComponent<engine::physics::BoxCollider>();
     box->SetSize(MoneyTemplates::BUNDLE_SIZE);
-    root.AddComponent<engine::render::Renderer>()->SetLocalBounds(
-        engine::math::Bounds(glm::vec3(0.0f), MoneyTemplates::BUNDLE_SIZE));
+    Ref<engine::render::Renderer> renderer = root.AddComponent<engine::render::Renderer>();
+    renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f), MoneyTemplates::BUNDLE_SIZE));
+    PaintAsMoney(*renderer);
     root.AddComponent<MoneyExplosionItem>()->SetBody(body, box);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace GRVN::Game::Characters::Templates {
@@ -70,6 +71,13 @@ void Join(const engine::Ref<engine::physics::Rigidbody>& child, const engine::Re
     joint->SetConnectedBody(parent);
 }
 
+// Shared by every character; a team or the local player lays its own colour over it.
+const std::shared_ptr<const engine::render::Material>& CharacterMaterial() {
+    static const auto MATERIAL =
+        std::make_shared<const engine::render::Material>("Character", glm::vec4(0.78f, 0.72f, 0.64f, 1.0f));
+    return MATERIAL;
+}
+
 }  // namespace
 
 CharacterBodyParts CharacterBodyBuilder::Build(engine::GameObject& root, const CharacterBodySettings& settings) {
@@ -83,6 +91,8 @@ CharacterBodyParts CharacterBodyBuilder::Build(engine::GameObject& root, const C
     parts.renderer = body.AddComponent<engine::render::Renderer>();
     parts.renderer->SetLocalBounds(
         engine::math::Bounds(glm::vec3(0.0f, HEIGHT * 0.5f, 0.0f), glm::vec3(2.0f * RADIUS, HEIGHT, 2.0f * RADIUS)));
+    parts.renderer->SetShape(engine::render::PrimitiveShape::Capsule);
+    parts.renderer->SetSharedMaterials({CharacterMaterial()});
 
     engine::Ref<engine::GameObject> bulletBody = scene.CreateGameObject(BULLET_BODY_NAME, &root.GetTransform());
     bulletBody->SetLayer(k::Layers::CHARACTER_BULLET_BODY);

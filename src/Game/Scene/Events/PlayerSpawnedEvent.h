@@ -13,11 +13,11 @@ class GameObject;
 
 namespace GRVN::Game::Scene::Events {
 
-// A mode's spawner made a player's object; the registries learn the player. `teamId` is empty
-// outside the team modes.
+// A mode spawner made a player character: the local player ("0") or a bot player.
 struct PlayerSpawnedEvent : QModules::EventsManager::IEvent {
     std::string clientId;
     engine::Ref<engine::GameObject> playerObject;
+    // Empty outside the team modes.
     std::optional<int32_t> teamId;
 };
 

@@ -24,7 +24,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TweenKind.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -81,6 +83,27 @@ Ref<engine::render::ParticleSystem> Particles(GameObject& parent, const std::str
     return particles;
 }
 
+// What a window shows of a projectile: a falling one (a grenade) as a dark ball, a straight
+// one as a bright streak trailing behind it.
+void AddProjectileLook(GameObject& root, float radius, bool falls) {
+    static constexpr float TRAIL_LENGTH = 2.5f;
+    static const auto BALL =
+        std::make_shared<const engine::render::Material>("Grenade", glm::vec4(0.2f, 0.25f, 0.2f, 1));
+    static const auto STREAK =
+        std::make_shared<const engine::render::Material>("BulletTrail", glm::vec4(1, 0.9f, 0.4f, 1));
+    Ref<engine::render::Renderer> renderer = root.AddComponent<engine::render::Renderer>();
+    if (falls) {
+        renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f), glm::vec3(2.0f * radius)));
+        renderer->SetShape(engine::render::PrimitiveShape::Sphere);
+        renderer->SetSharedMaterials({BALL});
+    } else {
+        renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f, 0.0f, -0.5f * TRAIL_LENGTH),
+                                                      glm::vec3(2.0f * radius, 2.0f * radius, TRAIL_LENGTH)));
+        renderer->SetShape(engine::render::PrimitiveShape::Line);
+        renderer->SetSharedMaterials({STREAK});
+    }
+}
+
 // A sphere on the bullet layer with a continuously swept body; bullets fly straight, grenades
 // fall and bounce.
 void BuildProjectile(GameObject& root, float radius, bool useGravity, float mass) {
@@ -94,6 +117,7 @@ void BuildProjectile(GameObject& root, float radius, bool useGravity, float mass
     Ref<RangedProjectile> projectile = root.AddComponent<RangedProjectile>();
     projectile->SetCollider(collider);
     projectile->SetBody(body);
+    AddProjectileLook(root, radius, useGravity);
 }
 
 void BuildTrail(GameObject& root, bool withRadiusMarker) {

@@ -99,6 +99,7 @@ void BotSpawner::Dispose() {
     }
     m_loadedAssetReferences.clear();
     m_disposed = true;
+    m_lifetime.Cancel();
 }
 
 void BotSpawner::ManageListeners(bool add) {
@@ -278,7 +279,8 @@ void BotSpawner::OnCivilianDied(Events::CivilianDiedEvent event) {
     const auto& settings = m_config->Settings();
     Respawn(shared_from_this(),
             RespawnOrder{event.civilianId, m_levelsConfigService->CurrentLevel().CiviliansRespawnAmount,
-                         settings.civiliansRespawnSeconds, settings.civiliansRespawnMinDistanceFromPlayer, false});
+                         settings.civiliansRespawnSeconds, settings.civiliansRespawnMinDistanceFromPlayer, false},
+            m_lifetime.Token());
 }
 
 void BotSpawner::OnPoliceDied(Events::PoliceDiedEvent event) {
@@ -288,8 +290,10 @@ void BotSpawner::OnPoliceDied(Events::PoliceDiedEvent event) {
         LogPoliceLevelNotFound(m_policeLevel);
         return;
     }
-    Respawn(shared_from_this(), RespawnOrder{event.policeId, m_levelsConfigService->CurrentLevel().PoliceRespawnAmount,
-                                             row->respawnSeconds, row->respawnMinDistanceFromPlayer, true});
+    Respawn(shared_from_this(),
+            RespawnOrder{event.policeId, m_levelsConfigService->CurrentLevel().PoliceRespawnAmount, row->respawnSeconds,
+                         row->respawnMinDistanceFromPlayer, true},
+            m_lifetime.Token());
 }
 
 std::optional<int32_t> BotSpawner::PathHolding(const engine::Ref<Level::Paths::WalkingWaypoint>& waypoint) const {
@@ -307,7 +311,8 @@ std::optional<int32_t> BotSpawner::PathHolding(const engine::Ref<Level::Paths::W
     return std::nullopt;
 }
 
-engine::Task<> BotSpawner::Respawn(std::shared_ptr<BotSpawner> self, RespawnOrder order) {
+engine::Task<> BotSpawner::Respawn(std::shared_ptr<BotSpawner> self, RespawnOrder order,
+                                   engine::CancellationToken /*lifetime*/) {
     const auto dead = self->m_spawnedBots.find(order.id);
     if (dead == self->m_spawnedBots.end()) {
         co_return;

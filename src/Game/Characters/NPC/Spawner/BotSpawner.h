@@ -12,6 +12,8 @@
 #include "Game/Characters/NPC/Spawner/SpawnedStreetCharacter.h"
 #include "Services/Levels/Data/WalkableAreaInfo.h"
 #include "engine/assets/AssetReference.h"
+#include "engine/async/CancellationSource.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Dependencies.h"
@@ -143,7 +145,10 @@ private:
 
     static engine::Task<> SpawnCivilian(std::shared_ptr<BotSpawner> self, int32_t path, int32_t waypointIndex);
     static engine::Task<> SpawnPolice(std::shared_ptr<BotSpawner> self, int32_t path, int32_t waypointIndex);
-    static engine::Task<> Respawn(std::shared_ptr<BotSpawner> self, RespawnOrder order);
+    // Ends, without spawning, when `lifetime` is cancelled (at Dispose) during its wait: a wait
+    // left pending would keep the spawner and its services past the scene.
+    static engine::Task<> Respawn(std::shared_ptr<BotSpawner> self, RespawnOrder order,
+                                  engine::CancellationToken lifetime);
     std::optional<int32_t> PathHolding(const engine::Ref<Level::Paths::WalkingWaypoint>& waypoint) const;
 
     std::shared_ptr<Services::Configs::Config> m_config;
@@ -169,6 +174,7 @@ private:
     int32_t m_policeMaxMoneyAmountToSpawnOnDeath = 0;
     bool m_listenersAdded = false;
     bool m_disposed = false;
+    engine::CancellationSource m_lifetime;
 };
 
 }  // namespace GRVN::Game::Characters::NPC::Spawner

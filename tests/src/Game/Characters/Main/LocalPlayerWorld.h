@@ -58,6 +58,7 @@ public:
 class ListedPlayers final : public Game::Scene::IPlayersProviderService {
 public:
     const Players& SpawnedPlayers() const override { return players; }
+    void SetRespawnEnabled(bool) override {}
     Players players;
 };
 class ListedBots final : public Game::Characters::NPC::Spawner::IBotsProviderService {

@@ -31,6 +31,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSimulator.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/World.h"
 #include "engine/tween/TweenManager.h"
 #include "src/Support/FixedCamerasProvider.h"
@@ -53,6 +54,7 @@ public:
         container->Bind<engine::physics::PhysicsWorld>().FromInstance(physics);
         container->Bind<engine::tween::TweenManager>().FromInstance(tweens);
         container->Bind<engine::render::ParticleSimulator>().FromInstance(particles);
+        container->Bind<engine::render::RenderSystem>().FromInstance(rendering);
         container->BindInterfacesAndSelfTo<Utils::Pools::SceneObjectPoolFactory>().AsSingle().NonLazy();
         container->CreateEagerSingletons();
         factory = container->Resolve<Utils::Pools::SceneObjectPoolFactory>();
@@ -168,6 +170,9 @@ public:
     std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>(world.App());
     std::shared_ptr<engine::render::ParticleSimulator> particles =
         std::make_shared<engine::render::ParticleSimulator>(world.App());
+    // The projectiles' renderers (what a window draws of them).
+    std::shared_ptr<engine::render::RenderSystem> rendering =
+        std::make_shared<engine::render::RenderSystem>(world.App());
     std::shared_ptr<engine::assets::AssetCatalog> catalog = std::make_shared<engine::assets::AssetCatalog>();
     std::shared_ptr<engine::di::Container> container = engine::di::Container::Create();
     std::shared_ptr<Utils::Pools::SceneObjectPoolFactory> factory;
