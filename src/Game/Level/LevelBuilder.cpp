@@ -123,7 +123,7 @@ void LevelBuilder::BuildBox(const Data::LevelBox& box, int32_t layer, engine::Sc
     renderer->SetSharedMaterials({std::make_shared<const engine::render::Material>(box.name, BoxColor(box.name))});
     renderer->Construct(m_renderSystem);
     if (layer == k::Layers::BUILDING) {
-        WorldEffects::BuildingOutline::AddTo(*object, m_physicsWorld);
+        WorldEffects::BuildingOutline::AddTo(*object, m_physicsWorld, m_renderSystem);
     }
 }
 

@@ -47,6 +47,7 @@ engine::Ref<ShadowController> BlobShadow::AddTo(engine::GameObject& target) {
     shadow->SetLayer(k::Layers::IGNORE_RAYCAST);
     shadow->AddComponent<engine::render::MeshFilter>()->SetMesh(DiscMesh());
     auto renderer = shadow->AddComponent<engine::render::Renderer>();
+    renderer->SetShape(engine::render::PrimitiveShape::Mesh);
     renderer->SetLocalBounds(engine::math::Bounds(glm::vec3(0.0f), glm::vec3(1.0f, 1.0f, 0.01f)));
     renderer->SetSharedMaterials({std::make_shared<const engine::render::Material>(MATERIAL_NAME, COLOR)});
     auto controller = shadow->AddComponent<ShadowController>();

@@ -13,28 +13,23 @@
 #include "engine/physics/QueryFilter.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 
 namespace GRVN::Game::WorldEffects {
 
-void BuildingOcclusionHandler::Construct(std::shared_ptr<engine::physics::PhysicsWorld> physicsWorld) {
+void BuildingOcclusionHandler::Construct(std::shared_ptr<engine::physics::PhysicsWorld> physicsWorld,
+                                         engine::di::Optional<engine::render::RenderSystem> renderSystem) {
     m_physicsWorld = std::move(physicsWorld);
+    m_renderSystem = std::move(renderSystem);
 }
 
 void BuildingOcclusionHandler::Start() {
-    if (!m_mainCamera) {
-        for (const auto& camera : GetScene().FindComponents<engine::render::Camera>()) {
-            if (camera && camera->IsEnabled()) {
-                m_mainCamera = camera;
-                break;
-            }
-        }
-    }
     m_outline = GetGameObject().GetComponent<OutlineBuilding>();
     m_collider = GetGameObject().GetComponent<engine::physics::Collider>();
-    // The normal state, outline off, from the start; for good when there is no camera.
+    // The normal state, outline off, from the start; for good when there is no camera to be had.
     m_isOccluding = false;
     SetOutlineEnabled(false);
-    if (!m_mainCamera) {
+    if (!m_mainCamera && !m_renderSystem) {
         GRVNLogger::LogError("BuildingOcclusionHandler: MainCamera not found");
         SetEnabled(false);
     }
@@ -44,6 +39,9 @@ void BuildingOcclusionHandler::Update() {
     if (!m_player) {
         const engine::Ref<engine::GameObject> player = GetScene().FindWithTag(m_playerTag);
         m_player = player ? engine::TransformRef(&player->GetTransform()) : engine::TransformRef();
+    }
+    if (!m_mainCamera && m_renderSystem) {
+        m_mainCamera = m_renderSystem->MainCamera();
     }
     const engine::Transform* player = m_player.Get();
     const engine::render::Camera* camera = m_mainCamera.Get();

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/CompareFunction.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
 
 namespace GRVN::Game::WorldEffects {
 
@@ -35,11 +36,12 @@ std::shared_ptr<const engine::render::Material> BuildingOutline::FillMaterialAss
 }
 
 engine::Ref<BuildingOcclusionHandler> BuildingOutline::AddTo(
-    engine::GameObject& building, std::shared_ptr<engine::physics::PhysicsWorld> physicsWorld) {
+    engine::GameObject& building, std::shared_ptr<engine::physics::PhysicsWorld> physicsWorld,
+    std::shared_ptr<engine::render::RenderSystem> renderSystem) {
     building.AddComponent<OutlineBuilding>(MaskMaterialAsset(), FillMaterialAsset());
     auto handler = building.AddComponent<BuildingOcclusionHandler>();
     handler->SetOcclusionCheckMask(1u << k::Layers::BUILDING);
-    handler->Construct(std::move(physicsWorld));
+    handler->Construct(std::move(physicsWorld), std::move(renderSystem));
     return handler;
 }
 

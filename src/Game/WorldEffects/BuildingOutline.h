@@ -12,7 +12,8 @@ class PhysicsWorld;
 }
 namespace engine::render {
 class Material;
-}
+class RenderSystem;
+}  // namespace engine::render
 
 namespace GRVN::Game::WorldEffects {
 
@@ -31,9 +32,11 @@ public:
     static std::shared_ptr<const engine::render::Material> MaskMaterialAsset();
     static std::shared_ptr<const engine::render::Material> FillMaterialAsset();
 
-    // The handler takes the physics world now; the outline may wake at once.
+    // The handler takes its systems now (the render system gives it the main camera); the
+    // outline may wake at once.
     static engine::Ref<BuildingOcclusionHandler> AddTo(engine::GameObject& building,
-                                                       std::shared_ptr<engine::physics::PhysicsWorld> physicsWorld);
+                                                       std::shared_ptr<engine::physics::PhysicsWorld> physicsWorld,
+                                                       std::shared_ptr<engine::render::RenderSystem> renderSystem);
 };
 
 }  // namespace GRVN::Game::WorldEffects

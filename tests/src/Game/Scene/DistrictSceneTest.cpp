@@ -75,8 +75,8 @@ TEST_F(DistrictSceneTest, TheSceneServicesInitialiseInTheInstallersOrder) {
     for (const auto& initializable : Scene()->ResolveAllLocal<engine::di::IInitializable>()) {
         order.emplace_back(typeid(*initializable.Lock()));
     }
-    const auto at = [&order](const std::type_info& type) {
-        return std::find(order.begin(), order.end(), std::type_index(type)) - order.begin();
+    const auto at = [&order](const std::type_index& type) {
+        return std::find(order.begin(), order.end(), type) - order.begin();
     };
     using namespace GRVN::Game;
     const std::vector<std::type_index> expected{

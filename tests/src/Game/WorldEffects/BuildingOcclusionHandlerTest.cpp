@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/World.h"
 
@@ -36,7 +37,8 @@ protected:
         auto cameraObject = world.CreateGameObject("Camera");
         cameraObject->GetTransform().SetPosition(CAMERA_POSITION);
         cameraObject->GetTransform().SetRotation(engine::math::LookRotation(-CAMERA_POSITION));
-        cameraObject->AddComponent<engine::render::Camera>();
+        cameraObject->SetTag(engine::render::RenderSystem::MAIN_CAMERA_TAG);
+        cameraObject->AddComponent<engine::render::Camera>()->Construct(rendering);
         player = Player(glm::vec3(0.0f));
     }
 
@@ -56,7 +58,7 @@ protected:
         collider->SetIsTrigger(trigger);
         collider->Construct(physics);
         building->AddComponent<engine::render::Renderer>();
-        return BuildingOutline::AddTo(*building, physics);
+        return BuildingOutline::AddTo(*building, physics, rendering);
     }
 
     static bool Outlined(const engine::Ref<BuildingOcclusionHandler>& handler) {
@@ -66,6 +68,8 @@ protected:
     engine::testing::World world{engine::physics::PhysicsWorld::FIXED_DELTA};
     std::shared_ptr<engine::physics::PhysicsWorld> physics =
         std::make_shared<engine::physics::PhysicsWorld>(world.App());
+    std::shared_ptr<engine::render::RenderSystem> rendering =
+        std::make_shared<engine::render::RenderSystem>(world.App());
     engine::Ref<engine::GameObject> player;
 };
 
@@ -107,12 +111,31 @@ TEST_F(BuildingOcclusionHandlerTest, APlayerThatIsGoneIsFoundAgain) {
     EXPECT_EQ(building->Player().Get(), &respawned->GetTransform());
 }
 
+TEST_F(BuildingOcclusionHandlerTest, WaitsForAMainCameraThatComesLater) {
+    world.App().Scenes().Destroy(rendering->MainCamera()->GetGameObject());
+    world.StepFrames(1);
+    auto building = Building(glm::vec3(0.0f, 10.0f, -10.0f));
+    world.StepFrames(2);
+    EXPECT_FALSE(Outlined(building));
+    // A camera that is not the main one does not count.
+    auto other = world.CreateGameObject("Other");
+    other->GetTransform().SetPosition(CAMERA_POSITION);
+    other->GetTransform().SetRotation(engine::math::LookRotation(-CAMERA_POSITION));
+    other->AddComponent<engine::render::Camera>()->Construct(rendering);
+    world.StepFrames(1);
+    EXPECT_FALSE(Outlined(building));
+    other->SetTag(engine::render::RenderSystem::MAIN_CAMERA_TAG);
+    world.StepFrames(1);
+    EXPECT_TRUE(Outlined(building));
+    EXPECT_TRUE(world.Logs().Lines(engine::LogLevel::Error).empty());
+}
+
 TEST(BuildingOcclusionHandlerWithoutCameraTest, LogsAndNeverOutlines) {
     engine::testing::World world;
     auto physics = std::make_shared<engine::physics::PhysicsWorld>(world.App());
     auto building = world.CreateGameObject("Building");
     building->AddComponent<engine::render::Renderer>();
-    auto handler = BuildingOutline::AddTo(*building, physics);
+    auto handler = BuildingOutline::AddTo(*building, physics, nullptr);
     world.StepFrames(2);
     EXPECT_FALSE(handler->IsEnabled());
     EXPECT_FALSE(building->GetComponent<OutlineBuilding>()->IsEnabled());

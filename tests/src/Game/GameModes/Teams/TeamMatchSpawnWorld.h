@@ -109,6 +109,7 @@ private:
 class RegisteredPlayers final : public Game::Scene::IPlayersProviderService {
 public:
     const Players& SpawnedPlayers() const override { return players; }
+    void SetRespawnEnabled(bool) override {}
     Players players;
 };
 

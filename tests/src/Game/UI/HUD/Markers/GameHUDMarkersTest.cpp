@@ -35,6 +35,7 @@ using GRVN::Game::Characters::Data::ShooterInformation;
 class NoPlayers : public GRVN::Game::Scene::IPlayersProviderService {
 public:
     const Players& SpawnedPlayers() const override { return m_players; }
+    void SetRespawnEnabled(bool) override {}
 
 private:
     Players m_players;

@@ -70,6 +70,7 @@ public:
 class FakePlayers : public GRVN::Game::Scene::IPlayersProviderService {
 public:
     const Players& SpawnedPlayers() const override { return players; }
+    void SetRespawnEnabled(bool) override {}
     Players players;
 };
 
