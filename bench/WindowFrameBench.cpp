@@ -1,17 +1,24 @@
-// The frame cost of the street scene drawn in a window: the city, the level's street quotas
-// walking and an armed player, seen from above and behind the player as the game's camera sees
-// it, each frame stepped and then drawn (world and UI) and shown. Beside it, the same frame
-// stepped without drawing, so the window's share is the difference. Needs a display (run it
-// under Xvfb: `xvfb-run -s "-screen 0 1280x720x24" build/.../WindowFrameBench`); without one it
-// skips with a message. GRVN_WINDOW_BENCH_SCREENSHOT=FILE saves the last drawn frame as a PNG.
+// The frame cost of the district drawn in a window: the "Map" scene as the game runs it (the
+// city, the street characters by the level's quotas, the crates, the traffic and the local
+// player with its HUD and cameras), after a few simulated seconds have let everyone spawn, each
+// frame run and then drawn (world and UI) and shown. Beside it, the same frame headless, so the
+// window's share is the difference. Needs a display (run it under Xvfb: `xvfb-run -s "-screen 0
+// 1280x720x24" build/.../WindowFrameBench`); without one it skips with a message.
+// GRVN_WINDOW_BENCH_SCREENSHOT=FILE saves the last drawn frame as a PNG.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <glm/gtc/quaternion.hpp>
+#include <filesystem>
 #include <memory>
+#include <string>
 
-#include "engine/core/Transform.h"
+#include "Project/GameRuntime.h"
+#include "engine/core/Application.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SimulatedClock.h"
 #include "engine/platform/DisplayDetection.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -19,31 +26,42 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldDrawList.h"
-#include "engine/runtime/EngineServices.h"
-#include "src/Game/Characters/NPC/StreetSceneWorld.h"
 
 namespace {
 
 constexpr int32_t WIDTH = 1280;
 constexpr int32_t HEIGHT = 720;
-// Where the camera sits from the player, and how far it looks down.
-const glm::vec3 CAMERA_OFFSET(0.0f, 22.0f, -13.0f);
-constexpr float CAMERA_PITCH_DEGREES = 59.0f;
+constexpr int64_t SETTLING_FRAMES = 300;
 
-// The street scene with its player, the camera placed over the player's shoulder.
-struct DistrictFrame {
-    DistrictFrame() {
-        const glm::vec3 spawn = scene.Levels().CurrentLevel().PlayerSpawnPosition[0][0];
-        scene.SpawnPlayer(spawn);
-        scene.spawner->Initialize();
-        engine::Transform& camera = scene.cameras->MainCamera()->GetTransform();
-        camera.SetPosition(spawn + CAMERA_OFFSET);
-        camera.SetRotation(glm::angleAxis(glm::radians(CAMERA_PITCH_DEGREES), glm::vec3(1.0f, 0.0f, 0.0f)));
-        scene.cameras->MainCamera()->SetAspect(static_cast<float>(WIDTH) / static_cast<float>(HEIGHT));
-        scene.Frame(60);
+// The district on the simulated clock with its own stored settings, removed afterwards.
+class District {
+public:
+    District() : m_data(std::filesystem::temp_directory_path() / ("grvn-window-bench-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(m_data);
+        GRVN::Project::GameRuntimeOptions options;
+        options.dataDirectory = m_data;
+        options.resourcesRoot = std::filesystem::path(GRVN_CONTENT_DIR) / "Resources";
+        m_game = std::make_unique<GRVN::Project::GameRuntime>(std::make_unique<engine::SimulatedClock>(), options);
+    }
+    ~District() {
+        m_game.reset();
+        std::filesystem::remove_all(m_data);
+    }
+    District(const District&) = delete;
+    District& operator=(const District&) = delete;
+
+    GRVN::Project::GameRuntime& Game() { return *m_game; }
+
+    void Open(int32_t width, int32_t height) {
+        m_game->Screen().SetResolution(width, height);
+        m_game->Start();
+        m_game->App().Scenes().LoadScene("Map");
+        m_game->App().Run(SETTLING_FRAMES);
     }
 
-    GRVN::Tests::StreetSceneWorld scene;
+private:
+    std::filesystem::path m_data;
+    std::unique_ptr<GRVN::Project::GameRuntime> m_game;
 };
 
 void BM_DistrictFrameInWindow(benchmark::State& state) {
@@ -56,27 +74,25 @@ void BM_DistrictFrameInWindow(benchmark::State& state) {
         state.SkipWithError("no window could be opened on this display");
         return;
     }
-    DistrictFrame district;
-    engine::runtime::EngineServices& services = *district.scene.characters.services;
-    services.Screen()->SetResolution(window->Width(), window->Height());
-    engine::render::RenderSystem& rendering = *services.Rendering();
-    engine::Application& application = district.scene.world().App();
+    District district;
+    district.Open(window->Width(), window->Height());
+    GRVN::Project::GameRuntime& game = district.Game();
     engine::render::WorldDrawList world;
     engine::render::UiDrawList ui;
-    auto draw = [&] {
-        window->PollEvents();
-        const engine::render::Camera* camera = district.scene.cameras->MainCamera().Get();
-        world.Collect(rendering, camera);
-        ui.Collect(application, *services.Screen(), camera);
-        window->Present(world, ui);
-    };
+    // As the game's window run does: after the render system's visibility pass.
+    game.App().AddPhaseCallback(engine::FramePhase::Render, engine::Delegate<>([&] {
+                                    window->PollEvents();
+                                    const engine::render::Camera* camera = game.Rendering().MainCamera().Get();
+                                    world.Collect(game.Rendering(), camera);
+                                    ui.Collect(game.App(), game.Screen(), camera);
+                                    window->Present(world, ui);
+                                }));
     for (auto _ : state) {
-        district.scene.Frame(1);
-        draw();
+        game.App().RunFrame();
     }
     if (const char* screenshot = std::getenv("GRVN_WINDOW_BENCH_SCREENSHOT")) {
         window->RequestScreenshot(screenshot);
-        draw();
+        game.App().RunFrame();
     }
     state.counters["shapes"] = static_cast<double>(world.Instances(engine::render::PrimitiveShape::Box).size() +
                                                    world.Instances(engine::render::PrimitiveShape::Capsule).size() +
@@ -85,9 +101,10 @@ void BM_DistrictFrameInWindow(benchmark::State& state) {
 BENCHMARK(BM_DistrictFrameInWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_DistrictFrameHeadless(benchmark::State& state) {
-    DistrictFrame district;
+    District district;
+    district.Open(WIDTH, HEIGHT);
     for (auto _ : state) {
-        district.scene.Frame(1);
+        district.Game().App().RunFrame();
     }
 }
 BENCHMARK(BM_DistrictFrameHeadless)->Unit(benchmark::kMicrosecond);

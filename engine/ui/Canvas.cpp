@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -29,21 +30,29 @@ Ref<Canvas> Canvas::RootCanvasOf(const GameObject& object) {
     return root;
 }
 
+float Canvas::ScaleFactorOn(const platform::Screen& screen) const {
+    if (const auto scaler = GetGameObject().GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
+        return CanvasScaler::ScaleFor(scaler->GetSettings(), screen.Size());
+    }
+    return m_scaleFactor;
+}
+
 std::optional<RectPlacement> Canvas::RootPlacement(const platform::Screen& screen) const {
     if (m_renderMode != CanvasRenderMode::ScreenSpaceOverlay) {
         return std::nullopt;
     }
-    const glm::vec2 size = screen.Size() / m_scaleFactor;
+    const float scaleFactor = ScaleFactorOn(screen);
+    const glm::vec2 size = screen.Size() / scaleFactor;
     RectPlacement placement;
     placement.rect = math::Rect::FromMinMax(-0.5f * size, 0.5f * size);
     placement.origin = 0.5f * screen.Size();
-    placement.scale = glm::vec2(m_scaleFactor);
+    placement.scale = glm::vec2(scaleFactor);
     return placement;
 }
 
 glm::vec2 Canvas::Size(const platform::Screen& screen) const {
     if (m_renderMode == CanvasRenderMode::ScreenSpaceOverlay) {
-        return screen.Size() / m_scaleFactor;
+        return screen.Size() / ScaleFactorOn(screen);
     }
     const auto rect = GetGameObject().GetComponent<RectTransform>();
     return rect ? rect->SizeDelta() : glm::vec2(0.0f);

@@ -37,7 +37,7 @@ constexpr auto EnumEntries(CanvasRenderMode) {
 
 // The root of a tree of UI elements. A root canvas (one with no canvas above it) in screen
 // space covers the screen: its rect is the screen divided by the scale factor, and one canvas
-// unit is ScaleFactor screen points. Root canvases draw in ascending sort order, ties in
+// unit is ScaleFactorOn(screen) screen points. Root canvases draw in ascending sort order, ties in
 // hierarchy order (scenes in load order, the persistent scene last); inside a canvas later
 // siblings draw over earlier ones and children over their parent. A canvas below another one
 // is part of that one's tree: its render mode, scale factor and sort order are not used, but
@@ -49,8 +49,13 @@ class Canvas : public Behaviour {
 public:
     CanvasRenderMode RenderMode() const { return m_renderMode; }
     void SetRenderMode(CanvasRenderMode mode) { m_renderMode = mode; }
+    // The stored factor; a CanvasScaler on the object keeps it in step with the screen.
     float ScaleFactor() const { return m_scaleFactor; }
     void SetScaleFactor(float scaleFactor) { m_scaleFactor = scaleFactor; }
+    // The factor on that screen: an active CanvasScaler's answer for it when the object has
+    // one (so a canvas made outside the container, whose scaler never got its screen, still
+    // lays out scaled wherever it is placed on a screen), else the stored factor.
+    float ScaleFactorOn(const platform::Screen& screen) const;
     int32_t SortOrder() const { return m_sortOrder; }
     void SetSortOrder(int32_t sortOrder) { m_sortOrder = sortOrder; }
 

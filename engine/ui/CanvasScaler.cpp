@@ -35,7 +35,7 @@ float CanvasScaler::ScaleFor(const Settings& settings, const glm::vec2& screenSi
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-void CanvasScaler::Construct(std::shared_ptr<platform::Screen> screen) {
+void CanvasScaler::Construct(di::Optional<platform::Screen> screen) {
     m_screen = std::move(screen);
     if (IsActiveAndEnabled()) {
         Refresh();

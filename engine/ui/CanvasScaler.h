@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Optional.h"
 #include "engine/platform/Screen.h"
 
 namespace engine::ui {
@@ -43,10 +44,11 @@ constexpr auto EnumEntries(CanvasScreenMatch) {
                       EnumEntry{CanvasScreenMatch::Expand, "Expand"}, EnumEntry{CanvasScreenMatch::Shrink, "Shrink"}};
 }
 
-// Sets the scale factor of the root canvas on its object from the screen, when enabled (once
-// it has its screen, from Construct) and then every Update, so a resized window lays out anew
-// from the next frame's Update on; pointers of the frame of a resize still meet the previous
-// layout. Without a screen, or on an object without a root canvas, it does nothing.
+// Scales the root canvas on its object to the screen. The canvas asks the scaler whenever it is
+// placed on a screen (layout, pointers, drawing), so the scale always fits the screen of the
+// moment; the stored ScaleFactor, which some layout code reads, is set from the screen given to
+// Construct when enabled and then every Update. On an object without a root canvas it does
+// nothing.
 class CanvasScaler : public di::Injectable<CanvasScaler, Behaviour> {
 public:
     static constexpr glm::vec2 DEFAULT_REFERENCE_RESOLUTION{800.0f, 600.0f};
@@ -63,7 +65,9 @@ public:
     // The canvas scale for a screen of that size; 1 for a screen or a reference of no area.
     static float ScaleFor(const Settings& settings, const glm::vec2& screenSize);
 
-    void Construct(std::shared_ptr<platform::Screen> screen);
+    // Without a screen the stored factor is left alone; the canvas still places itself by the
+    // scaler's answer for whatever screen it is placed on (Canvas::ScaleFactorOn).
+    void Construct(di::Optional<platform::Screen> screen);
 
     const Settings& GetSettings() const { return m_settings; }
     // Applied at once when the scaler is active and has its screen.

@@ -6,7 +6,9 @@
 
 #include "Game/UI/Modals/Popups/Data/PopupsInfoSettings.h"
 #include "Game/UI/Modals/Popups/GameOver/GameOverPopupTemplate.h"
+#include "Game/UI/Modals/Popups/MatchResults/MatchResultsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/PopupManager.h"
+#include "Game/UI/Modals/Popups/RespawnTimer/TimerRespawnPopupTemplate.h"
 #include "Project/Installers/ProjectInstaller.h"
 #include "Services/Analytics/AnalyticsTracker.h"
 #include "Utils/UI/ScreenCanvasScaling.h"
@@ -32,8 +34,8 @@ constexpr int32_t POPUP_CANVAS_SORT_ORDER = 100;
 // The popups the game shows by type, each loaded from the template of the same asset id.
 std::vector<PopupInfo> PopupTemplates() {
     return {
-        {PopupType::GameOver, {"Popups/GameOver"}},
-        {PopupType::Tutorial, {"Popups/Tutorial"}},
+        {PopupType::GameOver, {"Popups/GameOver"}},         {PopupType::MatchResults, {"Popups/MatchResults"}},
+        {PopupType::TimerRespawn, {"Popups/TimerRespawn"}}, {PopupType::Tutorial, {"Popups/Tutorial"}},
         {PopupType::Settings, {"Popups/Settings"}},
     };
 }
@@ -74,6 +76,8 @@ void BuildProjectContext(engine::GameObject& root) {
 void ProjectContextTemplate::Register(engine::TemplateRegistry& templates, engine::assets::AssetCatalog& catalog) {
     templates.Register(engine::di::ProjectContext::TEMPLATE_NAME, &BuildProjectContext);
     Game::UI::Modals::Popups::GameOver::GameOverPopupTemplate::Register(templates);
+    Game::UI::Modals::Popups::MatchResults::MatchResultsPopupTemplate::Register(templates);
+    Game::UI::Modals::Popups::RespawnTimer::TimerRespawnPopupTemplate::Register(templates);
     for (const PopupInfo& popup : PopupTemplates()) {
         const std::string templateName = popup.asset.id;
         catalog.Register<engine::assets::ObjectTemplate>(popup.asset.id, [templateName] {

@@ -17,6 +17,7 @@ expected='[GameEventTrace] Scene loaded: Init
 [GameEventTrace] Scene loaded: MainMenu
 [GameEventTrace] Control scheme: Stormglint
 [GameEventTrace] Time scale: 5.01
+[GameEventTrace] GameMatchReadyEvent
 [GameEventTrace] Scene loaded: Map'
 if [ "$(grep -v '^Headless run:' <<<"$trace")" != "$expected" ]; then
   echo "unexpected run:"; echo "$output"

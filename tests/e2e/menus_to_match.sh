@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player's way from start-up to the money chase, as the log tells it. First run: Init with
 # the legal terms, accepted, the Lobby, Play, the MainMenu, Play, the tutorial's pages in order,
-# the last one loading "CMMapForTeams" and the tutorial closing once it is active. Second run on the same stored
+# the last one loading "CMMapForTeams", the tutorial closing once it is active and the match
+# announced once the teams have spawned. Second run on the same stored
 # settings: no tutorial, straight to the match.
 set -euo pipefail
 grvn=$1
@@ -45,6 +46,7 @@ expect_lines "$first" \
   '[GameEventTrace] GameMatchStartedLoadingEvent' \
   '[GameEventTrace] Scene loaded: CMMapForTeams' \
   '[GameEventTrace] HidePopupEvent popupType=Tutorial' \
+  '[GameEventTrace] GameMatchReadyEvent' \
   'Headless run: 100 frames, 1.67 s simulated, active scene CMMapForTeams'
 grep -q 'Config loaded: id=main, name=1.0.0, patch=1' <<<"$first"
 grep -q 'Legal Terms button pressed: ACCEPT' <<<"$first"
@@ -57,6 +59,7 @@ expect_lines "$second" \
   '[GameEventTrace] Scene loaded: MainMenu' \
   '[GameEventTrace] GameMatchStartedLoadingEvent' \
   '[GameEventTrace] Scene loaded: CMMapForTeams' \
+  '[GameEventTrace] GameMatchReadyEvent' \
   'Headless run: 40 frames, 0.67 s simulated, active scene CMMapForTeams'
 if grep -q 'Legal Terms shown' <<<"$second"; then
   echo "accepted terms are not shown again:"; echo "$second"

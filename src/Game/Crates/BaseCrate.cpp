@@ -10,8 +10,20 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenManager.h"
 
 namespace GRVN::Game::Crates {
+
+void BaseCrate::Construct(engine::di::Optional<engine::tween::TweenManager> tweenManager) {
+    if (!tweenManager) {
+        return;
+    }
+    for (const engine::Ref<engine::tween::TweenAnimation>& animation : m_tweenAnimations) {
+        if (engine::tween::TweenAnimation* alive = animation.Get()) {
+            alive->Construct(*tweenManager);
+        }
+    }
+}
 
 glm::vec3 BaseCrate::Position() const {
     return GetTransform().Position();

@@ -10,6 +10,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/EventSource.h"
 #include "engine/core/Ref.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Optional.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 class GameObject;
@@ -33,8 +36,11 @@ namespace GRVN::Game::Crates {
 // so no collector takes it while it cannot be seen, even when a fast time scale has let more
 // game time pass than its cooldown. A crate destroyed during its cooldown ends the wait with
 // its object (the wait is tied to the component) and changes nothing. Main thread only.
-class BaseCrate : public engine::Behaviour, public virtual ICrate {
+class BaseCrate : public engine::di::Injectable<BaseCrate, engine::Behaviour>, public virtual ICrate {
 public:
+    // Hands the idle tweens their manager; without one the crate does not bob.
+    void Construct(engine::di::Optional<engine::tween::TweenManager> tweenManager);
+
     // (the crate comes back after a cooldown, the crate)
     using CollectedCallback = engine::Delegate<bool, engine::Ref<ICrate>>;
     using CollectedNotification = engine::EventSource<bool, engine::Ref<ICrate>>;
@@ -64,7 +70,7 @@ public:
     void SetCrateType(Crates::CrateType crateType) { m_crateType = crateType; }
     void SetVisualLayer(engine::Ref<engine::GameObject> visualLayer) { m_visualLayer = std::move(visualLayer); }
     // Fills the lists of renderers and idle tweens from the visual layer and everything below
-    // it, inactive objects included. (The name is the one the crate templates have always used.)
+    // it, inactive objects included; the templates call it once the visual layer is built.
     void UpgradeReferendes();
 
 protected:

@@ -31,9 +31,9 @@ constexpr const char* NO_CRATE = "[GameInstaller] CreateCrate: the template has 
 
 }  // namespace
 
-TemplateCrateFactory::TemplateCrateFactory(std::weak_ptr<engine::di::Container> container,
+TemplateCrateFactory::TemplateCrateFactory(const std::shared_ptr<engine::di::Container>& container,
                                            std::shared_ptr<const Utils::AssetReferenceTable> cratesTable)
-    : m_container(std::move(container)), m_cratesTable(std::move(cratesTable)) {}
+    : m_container(container), m_cratesTable(std::move(cratesTable)) {}
 
 engine::Task<SpawnedCrate> TemplateCrateFactory::Create(CrateType crateType, std::string id, glm::vec3 position,
                                                         engine::TransformRef parent) {

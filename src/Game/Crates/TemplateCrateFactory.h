@@ -6,6 +6,7 @@
 
 #include "Game/Crates/CrateFactory.h"
 #include "Services/Weapons/Data/WeaponInfo.h"
+#include "engine/di/Dependencies.h"
 
 namespace engine::di {
 class Container;
@@ -32,7 +33,11 @@ namespace GRVN::Game::Crates {
 // nothing, releases the reference and yields nothing.
 class TemplateCrateFactory : public CrateFactory {
 public:
-    TemplateCrateFactory(std::weak_ptr<engine::di::Container> container,
+    // The container is the scene's own (every container answers Container with itself); only a
+    // weak handle to it is kept. The table comes as the binding's argument.
+    using Inject = engine::di::Dependencies<engine::di::Container>;
+
+    TemplateCrateFactory(const std::shared_ptr<engine::di::Container>& container,
                          std::shared_ptr<const Utils::AssetReferenceTable> cratesTable);
 
     engine::Task<SpawnedCrate> Create(CrateType crateType, std::string id, glm::vec3 position,

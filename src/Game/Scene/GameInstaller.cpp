@@ -103,9 +103,8 @@ void GameInstaller::InstallBindings(engine::di::Container& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<Crates::CrateFactory>()
-        .FromMethod([table = m_settings.cratesTable](engine::di::Container& owner) {
-            return std::make_shared<Crates::TemplateCrateFactory>(owner.weak_from_this(), table);
-        })
+        .To<Crates::TemplateCrateFactory>()
+        .WithArguments(m_settings.cratesTable)
         .AsSingle();
     container.BindInterfacesAndSelfTo<Crates::CrateSpawner>().AsSingle().NonLazy();
     container.Bind<Vehicles::VehiclesFactory>()

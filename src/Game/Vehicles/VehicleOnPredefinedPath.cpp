@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "Utils/Logger/GRVNLogger.h"
 #include "engine/core/GameObject.h"

@@ -29,6 +29,13 @@ LevelsConfigService::~LevelsConfigService() {
 
 LevelsConfigService::ActiveSceneNameSource LevelsConfigService::ActiveSceneNameOf(const engine::SceneManager& scenes) {
     return [&scenes] {
+        // A scene loaded beside others (additively) becomes active only once it is loaded, but
+        // its level announces itself while it is being set up: that scene is the one meant.
+        for (const engine::Scene* scene : scenes.LoadedScenes()) {
+            if (scene->ActivationDeferred() && !scene->IsLoaded()) {
+                return scene->Name();
+            }
+        }
         const engine::Scene* active = scenes.ActiveScene();
         return active != nullptr ? active->Name() : std::string();
     };

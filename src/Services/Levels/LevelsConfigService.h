@@ -19,7 +19,8 @@ struct LevelInitializedEvent;
 namespace GRVN::Services::Levels {
 
 // Turns the levels tab into LevelInfo records and keeps the current level: on each
-// LevelInitializedEvent, the first level (in the tab's order) whose scene is the active scene.
+// LevelInitializedEvent, the first level (in the tab's order) whose scene is the active scene
+// (the scene being set up, while one is).
 // It must subscribe to that event before the match configuration services, which read the
 // level it has just chosen. Main thread only.
 class LevelsConfigService : public Configs::FeatureConfigService, public ILevelsConfigService {
@@ -32,7 +33,9 @@ public:
                         std::shared_ptr<QModules::EventsManager::IEventBus> bus, ActiveSceneNameSource activeSceneName);
     ~LevelsConfigService() override;
 
-    // The active scene's name as the scene manager knows it; the manager must outlive the source.
+    // The name of the scene being set up, when one is (a scene loaded beside others is made
+    // active only once loaded, but its level announces itself during its set-up), else the
+    // active scene's; the manager must outlive the source.
     static ActiveSceneNameSource ActiveSceneNameOf(const engine::SceneManager& scenes);
 
     const LevelsById& Levels() const override { return m_levels; }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtils.h"
 #include "engine/math/Ray.h"
+#include "engine/render/Camera.h"
 
 namespace GRVN::Game::Utils::Operations {
 namespace {
@@ -37,6 +38,16 @@ glm::quat GameOperations::GetPointingAtPlane(const engine::math::Ray& pointerRay
     }
     lookAtPosition = position + transform.Up();
     return transform.Rotation();
+}
+
+glm::quat GameOperations::GetMousePointingAtPlane(const engine::render::Camera& mainCamera,
+                                                  const glm::vec3& mousePosition, const engine::Transform& transform,
+                                                  glm::vec3& lookAtPosition) {
+    if (IsInfinite(mousePosition)) {
+        lookAtPosition = transform.Position() + transform.Up();
+        return transform.Rotation();
+    }
+    return GetPointingAtPlane(mainCamera.ScreenPointToRay(glm::vec2(mousePosition)), transform, lookAtPosition);
 }
 
 bool GameOperations::IsNaN(const glm::vec3& v) {

@@ -9,6 +9,9 @@ class Transform;
 namespace engine::math {
 class Ray;
 }
+namespace engine::render {
+class Camera;
+}
 
 namespace GRVN::Game::Utils::Operations {
 
@@ -24,6 +27,11 @@ public:
     // component counts as not meeting the plane.
     static glm::quat GetPointingAtPlane(const engine::math::Ray& pointerRay, const engine::Transform& transform,
                                         glm::vec3& lookAtPosition);
+
+    // The same for the ray of `mainCamera` through the screen point `mousePosition`; a point with
+    // an infinite component casts no ray.
+    static glm::quat GetMousePointingAtPlane(const engine::render::Camera& mainCamera, const glm::vec3& mousePosition,
+                                             const engine::Transform& transform, glm::vec3& lookAtPosition);
 
     static bool IsNaN(const glm::vec3& v);
 };

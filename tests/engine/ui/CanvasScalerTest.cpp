@@ -65,9 +65,10 @@ TEST(CanvasScalerTest, FollowsTheScreenFromFrameToFrame) {
     settings.referenceResolution = {1080.0f, 1920.0f};
     settings.screenMatch = CanvasScreenMatch::Expand;
     scaler->SetSettings(settings);
-    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f) << "no screen yet: nothing changes";
-
     screen->SetResolution(1280, 720);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f) << "no screen yet: the stored factor stays";
+    EXPECT_FLOAT_EQ(canvas->RootPlacement(*screen)->scale.x, 0.375f) << "but placing it on a screen scales it";
+
     scaler->Construct(screen);
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.375f);
     EXPECT_FLOAT_EQ(canvas->Size(*screen).y, 1920.0f);

@@ -73,6 +73,9 @@ public:
                 container.Bind<QModules::EventsManager::IEventBus>().FromInstance(bus);
                 container.Bind<engine::storage::ISettingsStore>().FromInstance(store);
                 container.Bind<GRVN::Services::MetaProgress::IMetaProgressService>().FromInstance(metaProgress);
+                // The screens' canvas scalers read it.
+                container.Bind<engine::platform::Screen>().FromInstance(
+                    std::shared_ptr<engine::platform::Screen>(std::shared_ptr<void>(), &screen));
                 if (bindTweenManager) {
                     container.Bind<engine::tween::TweenManager>().FromInstance(tweens);
                 }

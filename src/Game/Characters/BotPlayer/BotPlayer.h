@@ -7,6 +7,7 @@
 #include "Game/Characters/BotPlayer/BotPlayerState.h"
 #include "Game/Characters/Controls/CharacterControls.h"
 #include "Game/Characters/Data/CharacterType.h"
+#include "Game/Scene/IRespawnSwitch.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Optional.h"
@@ -91,7 +92,7 @@ struct BotPlayerParts {
 //
 // Subclasses add the mode's seeking and steering; their Construct runs after this one and ends
 // by switching to Playing, and they learn the bot's team once the match is ready.
-class BotPlayer : public engine::di::Injectable<BotPlayer, Controls::CharacterControls> {
+class BotPlayer : public engine::di::Injectable<BotPlayer, Controls::CharacterControls>, public Scene::IRespawnSwitch {
 public:
     static constexpr const char* PLAYER_NAME_PREFIX = "PLAYER ";
     static constexpr const char* LOCAL_PLAYER_ID = "0";
@@ -117,8 +118,9 @@ public:
 
     // Right after instantiation, by the bot-player factory: the bot's id, shown as its name.
     void SetPlayerInfo(const std::string& id);
-    // Whether a dead bot comes back; on from creation.
-    void SetRespawnEnabled(bool respawnEnabled) { m_respawnEnabled = respawnEnabled; }
+    // Whether a dead bot comes back; on from creation. The players registry switches it off for
+    // every bot of a match without respawning.
+    void SetRespawnEnabled(bool respawnEnabled) override { m_respawnEnabled = respawnEnabled; }
     bool RespawnEnabled() const { return m_respawnEnabled; }
     // Attaches or detaches the bot's listeners; asking for the state they are in does nothing.
     void ManageListeners(bool add);

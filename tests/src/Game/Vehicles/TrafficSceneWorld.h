@@ -21,6 +21,9 @@ namespace GRVN::Tests {
 // binds them (the spawner not initialised: the test or bench does that).
 class TrafficSceneWorld {
 public:
+    // Longer than any street character's packaged respawn delay.
+    static constexpr float LONGEST_RESPAWN_SECONDS = 13.0f;
+
     TrafficSceneWorld() {
         engine::di::Container& container = *street.characters.container;
         engine::assets::AssetCatalog& catalog = *street.characters.services->Catalog();
@@ -38,7 +41,14 @@ public:
         spawner = container.Resolve<Game::Vehicles::VehiclesSpawner>();
     }
 
-    ~TrafficSceneWorld() { spawner->Dispose(); }
+    ~TrafficSceneWorld() {
+        spawner->Dispose();
+        // Street characters the traffic ran over wait to be replaced. With their spawner
+        // disposed each wait ends as soon as it is due, so they end here, not while the world
+        // is taken down around them.
+        street.spawner->Dispose();
+        street.Seconds(LONGEST_RESPAWN_SECONDS);
+    }
 
     TrafficSceneWorld(const TrafficSceneWorld&) = delete;
     TrafficSceneWorld& operator=(const TrafficSceneWorld&) = delete;

@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtils.h"
 #include "engine/math/Ray.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
@@ -165,6 +166,19 @@ TEST(GameOperationsTest, ThePointerMeetsTheGroundInFrontOrTheObjectKeepsItsRotat
         EXPECT_NEAR(std::abs(glm::dot(rotation, turned)), 1.0f, 1e-5f);
         EXPECT_NEAR(glm::distance(lookAt, glm::vec3(1, 1, 1)), 0.0f, 1e-5f);
     }
+    // Through a camera looking straight down on the player: the centre of the view is the player's
+    // own point, so the yaw is none; an infinite pointer keeps the rotation.
+    auto cameraObject = world.CreateGameObject("Camera");
+    cameraObject->GetTransform().SetPositionAndRotation({1, 10, 1}, engine::math::LookRotation({0, -1, 0}, {0, 0, 1}));
+    auto camera = cameraObject->AddComponent<engine::render::Camera>();
+    const glm::vec2 centre = camera->PixelSize() * 0.5f;
+    rotation =
+        GameOperations::GetMousePointingAtPlane(*camera, glm::vec3(centre, 0.0f), object->GetTransform(), lookAt);
+    EXPECT_NEAR(glm::distance(lookAt, glm::vec3(1, 0, 1)), 0.0f, 1e-3f);
+    rotation =
+        GameOperations::GetMousePointingAtPlane(*camera, glm::vec3(inf, 0.0f, 0.0f), object->GetTransform(), lookAt);
+    EXPECT_NEAR(std::abs(glm::dot(rotation, turned)), 1.0f, 1e-5f);
+
     EXPECT_TRUE(GameOperations::IsNaN({0, std::nanf(""), 0}));
     EXPECT_FALSE(GameOperations::IsNaN({0, inf, 0}));
 }

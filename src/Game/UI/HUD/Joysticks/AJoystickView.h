@@ -44,7 +44,8 @@ protected:
     void PlaceShotHint(const glm::vec2& anchoredPosition);
     // The ring's width, 0 without a ring.
     float BackgroundWidth() const;
-    // The screen point in the ring's space (relative to its pivot), or nothing.
+    // The event's point in the ring's space (relative to its pivot); zero without a ring or a
+    // screen.
     glm::vec2 BackgroundPoint(const engine::ui::PointerEventData& data) const;
 
 private:

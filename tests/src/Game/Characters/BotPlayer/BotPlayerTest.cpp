@@ -13,6 +13,8 @@
 #include "Game/Characters/Health/ICharacterHealth.h"
 #include "Game/Characters/Templates/CharacterBodyBuilder.h"
 #include "Game/Characters/UI/CharacterCanvas.h"
+#include "Game/Scene/Events/PlayerSpawnedEvent.h"
+#include "Game/Scene/PlayersProviderService.h"
 #include "Services/GameModes/Common/Events/CloseMatchEvent.h"
 #include "Services/Vibrations/IVibrationService.h"
 #include "engine/core/Random.h"
@@ -136,10 +138,19 @@ TEST_F(BotPlayerTest, ADeadBotWaitsThenComesBackAtItsRespawnPointWithFullHealth)
     EXPECT_TRUE(bullet->IsEnabled());
 }
 
-TEST_F(BotPlayerTest, WithRespawnOffADeadBotStaysOutForTheRestOfTheMatch) {
+TEST_F(BotPlayerTest, WithRespawnSwitchedOffByThePlayersRegistryADeadBotStaysOut) {
     engine::Ref<BotPlayer> bot = Spawn(PlayerSkinType::Teammate, "2");
     ASSERT_TRUE(bot);
-    bot->SetRespawnEnabled(false);
+    auto registry = std::make_shared<Game::Scene::PlayersProviderService>(world.arena.characters.bus);
+    registry->Initialize();
+    Game::Scene::Events::PlayerSpawnedEvent spawned;
+    spawned.clientId = "2";
+    spawned.playerObject = bot->GetGameObject().GetRef();
+    spawned.teamId = 0;
+    world.arena.characters.bus->Send(spawned);
+    registry->SetRespawnEnabled(false);
+    registry->Dispose();
+    EXPECT_FALSE(bot->RespawnEnabled());
     const auto health = bot->GetGameObject().GetComponent<Game::Characters::Health::ICharacterHealth>();
     health->Kill(Shot(CharacterType::Police, "Police_4"));
 
