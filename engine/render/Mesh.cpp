@@ -1,19 +1,70 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
 #include <utility>
 
 namespace engine::render {
+
+namespace {
+
+uint64_t NextMeshId() {
+    static std::atomic<uint64_t> next{0};
+    return ++next;
+}
+
+}  // namespace
+
+Mesh::Mesh() : m_id(NextMeshId()) {}
+
+Mesh::Mesh(const Mesh& other)
+    : m_vertices(other.m_vertices),
+      m_triangles(other.m_triangles),
+      m_normals(other.m_normals),
+      m_uvs(other.m_uvs),
+      m_version(other.m_version),
+      m_id(NextMeshId()) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this != &other) {
+        m_vertices = other.m_vertices;
+        m_triangles = other.m_triangles;
+        m_normals = other.m_normals;
+        m_uvs = other.m_uvs;
+        ++m_version;
+    }
+    return *this;
+}
+
+const std::vector<glm::vec3>& Mesh::UVs(int32_t channel) const {
+    static const std::vector<glm::vec3> NONE;
+    return channel >= 0 && channel < UV_CHANNEL_COUNT ? m_uvs[static_cast<std::size_t>(channel)] : NONE;
+}
+
+bool Mesh::SetUVs(int32_t channel, std::vector<glm::vec3> uvs) {
+    if (channel < 0 || channel >= UV_CHANNEL_COUNT || (!uvs.empty() && uvs.size() != m_vertices.size())) {
+        return false;
+    }
+    m_uvs[static_cast<std::size_t>(channel)] = std::move(uvs);
+    ++m_version;
+    return true;
+}
 
 void Mesh::Clear() {
     m_vertices.clear();
     m_triangles.clear();
     m_normals.clear();
+    for (auto& uvs : m_uvs) {
+        uvs.clear();
+    }
     ++m_version;
 }
 
 void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     m_vertices = std::move(vertices);
     m_normals.clear();
+    for (auto& uvs : m_uvs) {
+        uvs.clear();
+    }
     ++m_version;
 }
 

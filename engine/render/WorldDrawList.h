@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/render/PrimitiveShape.h"
 
 namespace engine::render {
@@ -13,6 +14,7 @@ namespace engine::render {
 class Camera;
 class Mesh;
 class RenderSystem;
+class Renderer;
 
 // One solid shape to draw: `model` carries a frame at the centre of the renderer's local box
 // into the world, `size` is the box's size in that frame; in its colour.
@@ -38,9 +40,14 @@ struct MeshInstance {
 // pass saw: each visible renderer by its Shape (see PrimitiveShape) and DrawColor, the solid
 // shapes grouped by kind so a backend draws each kind in one call. Renderers of shape None, and
 // of shape Mesh without a mesh of triangles on their object's MeshFilter, are left out. With no
-// camera the list is empty. The buffers are reused from one Collect to the next.
+// camera the list is empty. The buffers are reused from one Collect to the next. A solid shape
+// whose materials include an outline (a material with OUTLINE_WIDTH_ID above 0) also gets the
+// twelve edges of its box as lines in that material's OUTLINE_COLOR_ID (white without one).
 class WorldDrawList {
 public:
+    static constexpr int32_t OUTLINE_WIDTH_ID = Material::PropertyToID("_OutlineWidth");
+    static constexpr int32_t OUTLINE_COLOR_ID = Material::PropertyToID("_OutlineColor");
+
     void Collect(const RenderSystem& system, const Camera* camera);
 
     bool HasCamera() const { return m_hasCamera; }
@@ -56,6 +63,7 @@ public:
 private:
     static constexpr std::size_t SOLID_SHAPES = 3;
     static std::size_t SolidIndex(PrimitiveShape shape);
+    void AddOutline(const Renderer& renderer, const glm::mat4& toWorld);
     void Clear();
 
     bool m_hasCamera = false;

@@ -15,6 +15,7 @@
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/Scene/GameScene.h"
+#include "Game/UI/HUD/Markers/MarkerTemplates.h"
 #include "Game/UI/Modals/Popups/LegalTerms/LegalTermsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Settings/SettingsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/Tutorial/TutorialPopupTemplate.h"
@@ -91,6 +92,7 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::Characters::Health::HealVFXTemplate::Register(application.Templates(), catalog);
     Game::Characters::Money::MoneyTemplates::Register(application.Templates());
     Game::Characters::UI::CharacterCanvasTemplate::Register(application.Templates());
+    Game::UI::HUD::Markers::MarkerTemplates::Register(application.Templates());
     Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(application.Templates(), catalog);
     Game::Characters::NPC::Police::PoliceTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));

@@ -9,12 +9,14 @@
 #include <string>
 #include <utility>
 
+#include "Auto-generated/Layers.h"
 #include "Game/Level/GameLevel.h"
 #include "Game/Level/GameLevelDeadZone.h"
 #include "Game/Level/LevelFileReader.h"
 #include "Game/Level/Paths/PredefinedPath.h"
 #include "Game/Level/Paths/WalkableArea.h"
 #include "Game/Level/Paths/WalkingWaypoint.h"
+#include "Game/WorldEffects/BuildingOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -120,6 +122,9 @@ void LevelBuilder::BuildBox(const Data::LevelBox& box, int32_t layer, engine::Sc
     renderer->SetShape(BoxShape(box.name));
     renderer->SetSharedMaterials({std::make_shared<const engine::render::Material>(box.name, BoxColor(box.name))});
     renderer->Construct(m_renderSystem);
+    if (layer == k::Layers::BUILDING) {
+        WorldEffects::BuildingOutline::AddTo(*object, m_physicsWorld, m_renderSystem);
+    }
 }
 
 void LevelBuilder::BuildRoadSurfaces(const Data::LevelFile& level, engine::Scene& scene,

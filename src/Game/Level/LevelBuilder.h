@@ -35,7 +35,8 @@ class WalkingWaypoint;
 // as the file says), one PredefinedPath per vehicle path with a child per key point, and one
 // trigger box with a GameLevelDeadZone per dead zone; the group named "Road" also gets a flat
 // drawn strip (no collider) along each leg of every vehicle path. The file is taken as the reader checked
-// it: every link names a path and a waypoint that are there.
+// it: every link names a path and a waypoint that are there. A box on the building layer is
+// outlined while it hides the local player (WorldEffects::BuildingOutline).
 class LevelBuilder {
 public:
     LevelBuilder(std::shared_ptr<engine::physics::PhysicsWorld> physicsWorld,

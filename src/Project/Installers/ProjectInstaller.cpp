@@ -3,6 +3,7 @@
 #include "Game/Characters/InputHandler/InputControlModeService.h"
 #include "Game/UI/Modals/Popups/PopupFactory.h"
 #include "Game/UI/Modals/Popups/PopupManager.h"
+#include "Game/WorldEffects/OutlineMeshRegistry.h"
 #include "Project/DebugProcessor.h"
 #include "QModules/EventsManager/EventBus.h"
 #include "QModules/UserConsent/PlatformAdvertisingInfo.h"
@@ -54,6 +55,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<Persistency::Memory::MemoryPersistencyService>().AsSingle().NonLazy();
     container.BindInterfacesTo<Game::Characters::InputHandler::InputControlModeService>().AsSingle().NonLazy();
     container.BindInterfacesTo<Vibrations::VibrationService>().AsSingle().NonLazy();
+    container.Bind<Game::WorldEffects::OutlineMeshRegistry>().AsSingle();
     container.Bind<QModules::UserConsent::UserConsentModule>()
         .FromMethod([](engine::di::Container& owner) {
             return std::make_shared<QModules::UserConsent::UserConsentModule>(

@@ -48,6 +48,51 @@ TEST(MeshTest, NormalsFaceTheWindingAndAVertexOfNoFaceGetsZero) {
     EXPECT_TRUE(mesh.Normals().empty());
 }
 
+TEST(MeshTest, EveryMeshAndEveryCopyHasAnIdOfItsOwn) {
+    Mesh first;
+    Mesh second;
+    EXPECT_NE(first.Id(), 0u);
+    EXPECT_NE(first.Id(), second.Id());
+    first.SetVertices({{1, 2, 3}});
+    Mesh copy(first);
+    EXPECT_NE(copy.Id(), first.Id());
+    EXPECT_EQ(copy.Vertices(), first.Vertices());
+    const uint64_t secondId = second.Id();
+    second = first;
+    EXPECT_EQ(second.Id(), secondId);
+    EXPECT_EQ(second.Vertices(), first.Vertices());
+}
+
+TEST(MeshTest, TextureCoordinatesAreOnePerVertexAndGoWithTheVertices) {
+    Mesh mesh;
+    mesh.SetVertices({{0, 0, 0}, {1, 0, 0}});
+    EXPECT_TRUE(mesh.SetUVs(3, {{0, 1, 0}, {1, 0, 0}}));
+    EXPECT_FALSE(mesh.SetUVs(3, {{0, 1, 0}}));
+    EXPECT_FALSE(mesh.SetUVs(4, {{0, 1, 0}, {1, 0, 0}}));
+    EXPECT_FALSE(mesh.SetUVs(-1, {}));
+    EXPECT_EQ(mesh.UVs(3), (std::vector<glm::vec3>{{0, 1, 0}, {1, 0, 0}}));
+    EXPECT_TRUE(mesh.UVs(0).empty());
+    EXPECT_TRUE(mesh.UVs(7).empty());
+    mesh.SetVertices({{0, 0, 0}});
+    EXPECT_TRUE(mesh.UVs(3).empty());
+}
+
+TEST(MaterialTest, CarriesItsOwnPropertiesIntoCopiesThatThenGoTheirOwnWay) {
+    constexpr int32_t WIDTH = Material::PropertyToID("_OutlineWidth");
+    constexpr int32_t COLOR = Material::PropertyToID("_OutlineColor");
+    Material material("OutlineFill");
+    material.SetFloat(WIDTH, 2.0f);
+    material.SetVector(COLOR, glm::vec4(1.0f));
+    Material copy = material;
+    copy.SetName("OutlineFill (Instance)");
+    copy.SetFloat(WIDTH, 0.0f);
+    EXPECT_EQ(material.GetFloat(WIDTH), 2.0f);
+    EXPECT_EQ(copy.GetFloat(WIDTH), 0.0f);
+    EXPECT_EQ(copy.GetVector(COLOR), glm::vec4(1.0f));
+    EXPECT_FALSE(copy.GetFloat(COLOR).has_value());
+    EXPECT_EQ(material.Name(), "OutlineFill");
+}
+
 TEST(MaterialPropertyBlockTest, OverwritesInPlaceAndKeepsKindsApart) {
     constexpr int32_t SIZE = Material::PropertyToID("_Size");
     constexpr int32_t POSITION = Material::PropertyToID("_Position");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -108,6 +110,25 @@ TEST_F(WorldDrawListTest, LinesRunThroughTheBoxAlongZAndMeshesNeedTriangles) {
     mesh->SetTriangles({0, 2, 1});
     ASSERT_EQ(Collect().Meshes().size(), 1u);
     EXPECT_EQ(list.Meshes()[0].mesh, mesh);
+}
+
+TEST_F(WorldDrawListTest, AnOutlinedBoxAlsoGetsItsTwelveEdgesInTheOutlineColour) {
+    auto building = Add(PrimitiveShape::Box, {0, 0, 10}, Bounds(glm::vec3(0, 1, 0), glm::vec3(2, 2, 2)));
+    auto fill = std::make_shared<engine::render::Material>("OutlineFill");
+    fill->SetFloat(WorldDrawList::OUTLINE_WIDTH_ID, 0.0f);
+    fill->SetVector(WorldDrawList::OUTLINE_COLOR_ID, glm::vec4(1, 1, 0, 1));
+    building->SetSharedMaterials({std::make_shared<const engine::render::Material>("Wall"), fill});
+    EXPECT_TRUE(Collect().Lines().empty()) << "an outline of width 0 draws nothing";
+
+    fill->SetFloat(WorldDrawList::OUTLINE_WIDTH_ID, 2.0f);
+    const WorldDrawList& drawn = Collect();
+    ASSERT_EQ(drawn.Lines().size(), 12u);
+    for (const engine::render::WorldLine& edge : drawn.Lines()) {
+        EXPECT_NEAR(glm::distance(edge.from, edge.to), 2.0f, 1e-5f);
+        EXPECT_EQ(edge.color, glm::vec4(1, 1, 0, 1));
+        EXPECT_NEAR(std::max(std::abs(edge.from.x), std::abs(edge.to.x)), 1.0f, 1e-5f);
+    }
+    EXPECT_EQ(drawn.Instances(PrimitiveShape::Box).size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Game/Characters/Animations/CharacterAnimation.h"
 #include "Game/Characters/Health/CharacterHealth.h"
 #include "Game/Characters/Templates/CharacterAnimatorBinding.h"
+#include "Game/WorldEffects/BlobShadow.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -123,6 +124,7 @@ CharacterBodyParts CharacterBodyBuilder::Build(engine::GameObject& root, const C
     }
 
     parts.health = root.AddComponent<Health::CharacterHealth>();
+    WorldEffects::BlobShadow::AddTo(root);
     parts.health->SetAutoDestroyWhenDead(settings.autoDestroyWhenDead);
     parts.health->SetAssetHealVFX(settings.healVFX);
 

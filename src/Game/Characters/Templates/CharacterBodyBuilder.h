@@ -61,7 +61,8 @@ struct CharacterBodyParts {
 // - under the body, the ragdoll: hips (the impulse body), chest, head and two legs on
 //   k::Layers::CHARACTER_RAGDOLL_BODY, jointed to the hips or the chest, kinematic while alive;
 // - optionally a CharacterController on the root, which then goes on k::Layers::CHARACTER;
-// - on the root, a CharacterHealth and a CharacterAnimation wired to all of these.
+// - on the root, a CharacterHealth and a CharacterAnimation wired to all of these;
+// - under the root, its blob shadow (WorldEffects::BlobShadow).
 // Layers 8 and 9 are expected not to collide with each other in the scene's collision matrix,
 // so a ragdoll that falls is not pushed by its own standing character's bullet capsule.
 class CharacterBodyBuilder {
