@@ -18,6 +18,8 @@
 #include "Game/Crates/CrateFactory.h"
 #include "Game/Crates/CrateSpawner.h"
 #include "Game/Crates/TemplateCrateFactory.h"
+#include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUD.h"
+#include "Game/GameModes/ChasingMoney/PoliceLevelController.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/District/MainCharactersSpawner.h"
 #include "Game/GameModes/Teams/ChasingMoneyCharactersSpawner.h"
@@ -103,9 +105,8 @@ void GameInstaller::InstallBindings(engine::di::Container& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<Crates::CrateFactory>()
-        .FromMethod([table = m_settings.cratesTable](engine::di::Container& owner) {
-            return std::make_shared<Crates::TemplateCrateFactory>(owner.weak_from_this(), table);
-        })
+        .To<Crates::TemplateCrateFactory>()
+        .WithArguments(m_settings.cratesTable)
         .AsSingle();
     container.BindInterfacesAndSelfTo<Crates::CrateSpawner>().AsSingle().NonLazy();
     container.Bind<Vehicles::VehiclesFactory>()
@@ -176,6 +177,8 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
                 .WithArguments(m_settings.playerMainSkinSettings)
                 .AsSingle()
                 .NonLazy();
+            container.BindInterfacesAndSelfTo<GameModes::ChasingMoney::HUD::ChasingMoneyHUD>().AsSingle().NonLazy();
+            container.BindInterfacesTo<GameModes::ChasingMoney::PoliceLevelController>().AsSingle().NonLazy();
             // The briefcase carriers are still to come: the money chase has none so far.
             container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
             return;
