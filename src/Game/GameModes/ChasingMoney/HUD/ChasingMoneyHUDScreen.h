@@ -5,9 +5,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Optional.h"
 
 namespace engine::ui {
 class Canvas;
+}
+namespace engine::tween {
+class TweenManager;
 }
 
 namespace GRVN::Game::GameModes::ChasingMoney::HUD {
@@ -19,7 +23,8 @@ class PoliceHUD;
 class PoliceStarsPlate;
 
 // The money-chase HUD's scene object: its canvas and parts, set by ChasingMoneyHUDBuilder
-// before the object wakes. When injected it attaches itself to the scene's ChasingMoneyHUD.
+// before the object wakes. When injected it gives the tweens under it the scene's tween manager
+// (without one they stay still) and then attaches itself to the scene's ChasingMoneyHUD.
 class ChasingMoneyHUDScreen : public engine::di::Injectable<ChasingMoneyHUDScreen, engine::Behaviour> {
 public:
     struct Parts {
@@ -30,7 +35,7 @@ public:
         engine::Ref<LevelUpPlate> levelUpPlate;
     };
 
-    void Construct(std::shared_ptr<ChasingMoneyHUD> hud);
+    void Construct(std::shared_ptr<ChasingMoneyHUD> hud, engine::di::Optional<engine::tween::TweenManager> tweens);
     void SetParts(Parts parts) { m_parts = std::move(parts); }
     const Parts& GetParts() const { return m_parts; }
 

@@ -8,13 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 
 namespace GRVN::Game::GameModes::ChasingMoney::HUD {
 
 void LevelPointsComponent::Construct(
-    std::shared_ptr<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> config) {
+    std::shared_ptr<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> config,
+    engine::di::Optional<engine::tween::TweenManager> tweens) {
     m_chasingMoneyConfigService = std::move(config);
+    m_tweens = std::move(tweens);
 }
 
 void LevelPointsComponent::Initialize() {
@@ -41,6 +45,13 @@ engine::Ref<engine::GameObject> LevelPointsComponent::Build(const engine::Templa
     engine::Ref<engine::GameObject> object = GetScene().CreateGameObject(name, parent);
     if (builder) {
         builder(*object);
+    }
+    if (m_tweens) {
+        std::vector<engine::Ref<engine::tween::TweenAnimation>> animations;
+        object->GetComponentsInChildren<engine::tween::TweenAnimation>(animations, true);
+        for (const auto& animation : animations) {
+            animation->Construct(*m_tweens);
+        }
     }
     return object;
 }

@@ -10,12 +10,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Optional.h"
 
 namespace engine {
 class GameObject;
 }
 namespace engine::ui {
 class Text;
+}
+namespace engine::tween {
+class TweenManager;
 }
 namespace GRVN::Services::GameModes::ChasingMoney {
 class IChasingMoneyConfigService;
@@ -47,7 +51,9 @@ public:
         engine::Ref<engine::ui::Text> enemiesLeftText;
     };
 
-    void Construct(std::shared_ptr<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> config);
+    // Without the tween manager the plates' tweens stay still.
+    void Construct(std::shared_ptr<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> config,
+                   engine::di::Optional<engine::tween::TweenManager> tweens);
     void SetParts(Parts parts) { m_parts = std::move(parts); }
 
     void Initialize();
@@ -69,6 +75,7 @@ private:
 
     Parts m_parts;
     std::shared_ptr<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> m_chasingMoneyConfigService;
+    std::shared_ptr<engine::tween::TweenManager> m_tweens;
     tsl::ordered_map<std::string, engine::Ref<LevelPointsItem>> m_items;
     engine::Ref<engine::GameObject> m_topText;
 };

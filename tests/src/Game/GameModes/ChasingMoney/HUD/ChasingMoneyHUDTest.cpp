@@ -17,6 +17,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -46,8 +47,8 @@ class ChasingMoneyHUDTest : public ::testing::Test {
 protected:
     void Attach() {
         screen = HUD::ChasingMoneyHUDBuilder::Build(world.ActiveScene());
-        screen->GetParts().levelPointsComponent->Construct(config);
-        screen->Construct(hud);
+        screen->GetParts().levelPointsComponent->Construct(config, tweens);
+        screen->Construct(hud, tweens);
         world.StepFrames(1);
     }
 
@@ -62,6 +63,7 @@ protected:
     GameObject& Plate() const { return screen->GetParts().policeStarsPlate->GetGameObject(); }
 
     engine::testing::World world;
+    std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>(world.App());
     std::shared_ptr<FakeConfig> config = std::make_shared<FakeConfig>();
     std::shared_ptr<HUD::ChasingMoneyHUD> hud = std::make_shared<HUD::ChasingMoneyHUD>();
     Ref<HUD::ChasingMoneyHUDScreen> screen;

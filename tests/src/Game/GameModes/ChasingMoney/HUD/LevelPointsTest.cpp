@@ -79,7 +79,7 @@ protected:
         parts.topTextTemplate = [](GameObject& heading) { heading.AddComponent<engine::ui::Text>()->SetText("TOP"); };
         parts.enemiesLeftText = object->AddComponent<engine::ui::Text>();
         component = object->AddComponent<LevelPointsComponent>();
-        component->Construct(config);
+        component->Construct(config, {});
         component->SetParts(parts);
         object->SetActive(true);
         component->Initialize();
