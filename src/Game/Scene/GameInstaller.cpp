@@ -18,6 +18,8 @@
 #include "Game/Crates/CrateFactory.h"
 #include "Game/Crates/CrateSpawner.h"
 #include "Game/Crates/TemplateCrateFactory.h"
+#include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUD.h"
+#include "Game/GameModes/ChasingMoney/PoliceLevelController.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/District/MainCharactersSpawner.h"
 #include "Game/GameModes/Teams/ChasingMoneyCharactersSpawner.h"
@@ -177,6 +179,8 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
                 .WithArguments(m_settings.playerMainSkinSettings)
                 .AsSingle()
                 .NonLazy();
+            container.BindInterfacesAndSelfTo<GameModes::ChasingMoney::HUD::ChasingMoneyHUD>().AsSingle().NonLazy();
+            container.BindInterfacesTo<GameModes::ChasingMoney::PoliceLevelController>().AsSingle().NonLazy();
             // The briefcase carriers are still to come: the money chase has none so far.
             container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
             return;

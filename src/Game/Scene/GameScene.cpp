@@ -13,6 +13,7 @@
 #include "Game/Characters/NPC/Civilians/CivilianTemplate.h"
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
+#include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUDBuilder.h"
 #include "Game/Scene/CamerasTemplate.h"
 #include "Game/Scene/GameLevelLoader.h"
 #include "Game/Scene/GameSceneProviders.h"
@@ -86,9 +87,7 @@ void GameScene::Build(engine::Scene& scene, const engine::assets::AssetCatalog& 
                 std::static_pointer_cast<const Utils::AssetReferenceTable>(entry->load());
         }
     }
-    if (settings.installer.gameType == Services::GameModes::GameType::TeamDeathMatch) {
-        UI::HUD::TeamMatch::TeamMatchHUDBuilder::BuildTeamDeathMatch(scene);
-    }
+    const Services::GameModes::GameType gameType = settings.installer.gameType;
     engine::Ref<engine::GameObject> context = scene.CreateGameObject("SceneContext");
     context->AddComponent<engine::di::SceneContext>()->AddInstaller(
         std::make_shared<GameLevelLoader>(scene, settings.levelName));
@@ -97,6 +96,12 @@ void GameScene::Build(engine::Scene& scene, const engine::assets::AssetCatalog& 
     BuildProviders(scene);
     BuildMoneyPool(scene);
     UI::HUD::GameHUDBuilder::Build(scene);
+    if (gameType == Services::GameModes::GameType::TeamDeathMatch) {
+        UI::HUD::TeamMatch::TeamMatchHUDBuilder::BuildTeamDeathMatch(scene);
+    }
+    if (gameType == Services::GameModes::GameType::ChasingMoney) {
+        GameModes::ChasingMoney::HUD::ChasingMoneyHUDBuilder::Build(scene);
+    }
 }
 
 GameInstaller::Settings GameScene::DefaultInstallerSettings(Services::GameModes::GameType gameType) {

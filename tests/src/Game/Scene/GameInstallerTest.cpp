@@ -18,6 +18,7 @@
 #include "Game/Characters/Targets/ITargetsProvider.h"
 #include "Game/Crates/CrateFactory.h"
 #include "Game/Crates/ICrateSpawner.h"
+#include "Game/GameModes/ChasingMoney/IPoliceLevelController.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/District/MainCharactersSpawner.h"
 #include "Game/GameModes/Teams/ChasingMoneyCharactersSpawner.h"
@@ -27,6 +28,7 @@
 #include "Game/Scene/EmptyCharactersSpawner.h"
 #include "Game/Scene/GameInstaller.h"
 #include "Game/Scene/IGameSceneProviders.h"
+#include "Game/UI/HUD/IChasingMoneyHUD.h"
 #include "Game/UI/HUD/IGameHUD.h"
 #include "Game/UI/HUD/TeamMatch/ITeamDeathMatchHUD.h"
 #include "Game/Vehicles/VehiclesFactory.h"
@@ -69,6 +71,8 @@ std::vector<std::string> VaryingBindings(engine::di::Container& container) {
     note(container.HasBinding<Teams::TeamDeathMatchCharactersSpawner>(), "deathmatch spawner");
     note(container.HasBinding<GRVN::Game::UI::HUD::TeamMatch::ITeamDeathMatchHUD>(), "deathmatch HUD");
     note(container.HasBinding<Teams::ChasingMoneyCharactersSpawner>(), "money-chase spawner");
+    note(container.HasBinding<GRVN::Game::UI::HUD::IChasingMoneyHUD>(), "money-chase HUD");
+    note(container.HasBinding<GRVN::Game::GameModes::ChasingMoney::IPoliceLevelController>(), "police level");
     note(container.HasBinding<GRVN::Game::Scene::EmptyCharactersSpawner>(), "empty spawner");
     note(container.HasBinding<Common::MockCarrierBotSpawner>(), "empty carriers");
     return bound;
@@ -134,8 +138,8 @@ const std::vector<std::string> STREET{"civilian factory", "police factory", "str
 const std::vector<std::string> DISTRICT{"district spawner", "district controller", "empty carriers"};
 const std::vector<std::string> DEATHMATCH{"team players", "bot-player factory", "deathmatch spawner", "deathmatch HUD",
                                           "empty carriers"};
-const std::vector<std::string> MONEY_CHASE{"team players", "bot-player factory", "money-chase spawner",
-                                           "empty carriers"};
+const std::vector<std::string> MONEY_CHASE{"team players",    "bot-player factory", "money-chase spawner",
+                                           "money-chase HUD", "police level",       "empty carriers"};
 const std::vector<std::string> NO_MATCH{"empty spawner", "empty carriers"};
 
 std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& second) {
