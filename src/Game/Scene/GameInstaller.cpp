@@ -72,10 +72,6 @@ namespace {
 
 using Services::GameModes::GameType;
 
-bool IsKnown(GameType gameType) {
-    return gameType == GameType::District || gameType == GameType::TeamDeathMatch || gameType == GameType::ChasingMoney;
-}
-
 }  // namespace
 
 void GameInstaller::InstallBindings(engine::di::Container& container) {
@@ -185,11 +181,10 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
             container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
             return;
     }
-    if (!IsKnown(m_settings.gameType)) {
-        GRVNLogger::LogError("[GameInstaller] InstallBindings: unknown game type " +
-                             std::to_string(static_cast<int32_t>(m_settings.gameType)) +
-                             "; the scene opens without a match");
-    }
+    // Only a game type outside the three reaches here.
+    GRVNLogger::LogError("[GameInstaller] InstallBindings: unknown game type " +
+                         std::to_string(static_cast<int32_t>(m_settings.gameType)) +
+                         "; the scene opens without a match");
     container.BindInterfacesAndSelfTo<EmptyCharactersSpawner>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
 }
