@@ -9,6 +9,7 @@
 #include "Game/UI/Modals/Popups/MatchResults/MatchResultsPopupTemplate.h"
 #include "Game/UI/Modals/Popups/PopupManager.h"
 #include "Game/UI/Modals/Popups/RespawnTimer/TimerRespawnPopupTemplate.h"
+#include "Game/UI/Modals/Popups/TeamMatchResults/TeamMatchResultsPopupTemplate.h"
 #include "Project/Installers/ProjectInstaller.h"
 #include "Services/Analytics/AnalyticsTracker.h"
 #include "Utils/UI/ScreenCanvasScaling.h"
@@ -34,9 +35,9 @@ constexpr int32_t POPUP_CANVAS_SORT_ORDER = 100;
 // The popups the game shows by type, each loaded from the template of the same asset id.
 std::vector<PopupInfo> PopupTemplates() {
     return {
-        {PopupType::GameOver, {"Popups/GameOver"}},         {PopupType::MatchResults, {"Popups/MatchResults"}},
-        {PopupType::TimerRespawn, {"Popups/TimerRespawn"}}, {PopupType::Tutorial, {"Popups/Tutorial"}},
-        {PopupType::Settings, {"Popups/Settings"}},
+        {PopupType::GameOver, {"Popups/GameOver"}},         {PopupType::TeamMatchResults, {"Popups/TeamMatchResults"}},
+        {PopupType::MatchResults, {"Popups/MatchResults"}}, {PopupType::TimerRespawn, {"Popups/TimerRespawn"}},
+        {PopupType::Tutorial, {"Popups/Tutorial"}},         {PopupType::Settings, {"Popups/Settings"}},
     };
 }
 
@@ -78,6 +79,7 @@ void ProjectContextTemplate::Register(engine::TemplateRegistry& templates, engin
     Game::UI::Modals::Popups::GameOver::GameOverPopupTemplate::Register(templates);
     Game::UI::Modals::Popups::MatchResults::MatchResultsPopupTemplate::Register(templates);
     Game::UI::Modals::Popups::RespawnTimer::TimerRespawnPopupTemplate::Register(templates);
+    Game::UI::Modals::Popups::TeamMatchResults::TeamMatchResultsPopupTemplate::Register(templates);
     for (const PopupInfo& popup : PopupTemplates()) {
         const std::string templateName = popup.asset.id;
         catalog.Register<engine::assets::ObjectTemplate>(popup.asset.id, [templateName] {
