@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Auto-generated/Scenes.h"
+#include "Game/UI/HUD/TeamMatch/TeamPointsComponent.h"
 #include "Game/UI/Modals/Popups/MatchResults/MatchResultsPopup.h"
 #include "Utils/UI/HideActivatorUtils/HideActivatorUI.h"
 #include "engine/core/Delegate.h"
@@ -65,12 +66,13 @@ std::vector<TeamMatchResultsPopup::Standing> TeamMatchResultsPopup::Standings(co
 }
 
 std::string TeamMatchResultsPopup::TeamName(int32_t teamId, int32_t playerTeamId) {
+    // The HUD's names, seen from the player's team: it is the HUD's own team 0, and the others
+    // keep their order with the player's team left out, so with the player on team 0 they read
+    // as on the HUD.
     if (teamId == playerTeamId) {
-        return "YOUR TEAM";
+        return UI::HUD::TeamMatch::TeamPointsComponent::TeamName(0);
     }
-    // The player's team takes no letter, so with the player on team 0 team 1 is A, as on the HUD.
-    const int32_t letter = teamId > playerTeamId ? teamId - 1 : teamId;
-    return std::string("TEAM ") + static_cast<char>('A' + letter);
+    return UI::HUD::TeamMatch::TeamPointsComponent::TeamName(teamId > playerTeamId ? teamId : teamId + 1);
 }
 
 std::string TeamMatchResultsPopup::RowText(const Standing& standing, int32_t playerTeamId) {
