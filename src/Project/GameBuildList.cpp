@@ -42,10 +42,14 @@ constexpr const char* CITY_LEVEL = "CMMapForTeams";
 // What a dying civilian or police officer drops in the district.
 constexpr Game::GameModes::District::DistrictController::StreetMoney DISTRICT_STREET_MONEY{10, 20, 20, 30};
 
-engine::SceneBuilder GameSceneOf(const engine::assets::AssetCatalog& catalog, Services::GameModes::GameType gameType) {
+engine::SceneBuilder GameSceneOf(const engine::assets::AssetCatalog& catalog,
+                                 const engine::assets::Resources& resources, Services::GameModes::GameType gameType) {
     Game::Scene::GameScene::Settings settings;
     settings.levelName = CITY_LEVEL;
     settings.installer = Game::Scene::GameScene::DefaultInstallerSettings(gameType);
+    if (auto colors = Game::UI::HUD::TeamMatch::BattleLogColorSettings::Load(resources)) {
+        settings.installer.battleLogColorSettings = *colors;
+    }
     if (gameType == Services::GameModes::GameType::District) {
         settings.installer.districtStreetMoney = DISTRICT_STREET_MONEY;
     }
@@ -54,7 +58,8 @@ engine::SceneBuilder GameSceneOf(const engine::assets::AssetCatalog& catalog, Se
 
 // The builder of each scene of the build list; scenes whose contents are still to come open
 // empty.
-engine::SceneBuilder BuilderOf(std::string_view scene, const engine::assets::AssetCatalog& catalog) {
+engine::SceneBuilder BuilderOf(std::string_view scene, const engine::assets::AssetCatalog& catalog,
+                               const engine::assets::Resources& resources) {
     using Services::GameModes::GameType;
     if (scene == k::Scenes::INIT) {
         return &Init::InitScene::Build;
@@ -66,14 +71,14 @@ engine::SceneBuilder BuilderOf(std::string_view scene, const engine::assets::Ass
         return &MainMenu::MainMenuScene::Build;
     }
     if (scene == k::Scenes::CMMAP_FOR_TEAMS) {
-        return GameSceneOf(catalog, GameType::ChasingMoney);
+        return GameSceneOf(catalog, resources, GameType::ChasingMoney);
     }
     if (scene == k::Scenes::MAP) {
-        return GameSceneOf(catalog, GameType::District);
+        return GameSceneOf(catalog, resources, GameType::District);
     }
     if (scene == k::Scenes::TDMNEIGHBORHOOD_LEVEL || scene == k::Scenes::TDMMAP_FOR_TEAMS ||
         scene == k::Scenes::TDMBANK_LEVEL) {
-        return GameSceneOf(catalog, GameType::TeamDeathMatch);
+        return GameSceneOf(catalog, resources, GameType::TeamDeathMatch);
     }
     return [](engine::Scene&) {};
 }
@@ -106,7 +111,7 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         // Every scene carries the testers' debug menu after its own contents.
         application.Scenes().RegisterScene(std::string(scene),
-                                           [build = BuilderOf(scene, catalog)](engine::Scene& built) {
+                                           [build = BuilderOf(scene, catalog, resources)](engine::Scene& built) {
                                                build(built);
                                                Utils::Debug::DebugMenuPlacement::Place(built);
                                            });

@@ -8,6 +8,7 @@
 #include "Game/Characters/NPC/Civilians/CivilianSkinsSettings.h"
 #include "Game/Characters/NPC/Police/PoliceSkinsSettings.h"
 #include "Game/GameModes/District/DistrictController.h"
+#include "Game/UI/HUD/TeamMatch/BattleLogColorSettings.h"
 #include "Services/GameModes/GameType.h"
 #include "engine/di/MonoInstaller.h"
 
@@ -51,6 +52,8 @@ public:
         bool enableBots = true;
         // The district's street money (other modes set it from their match rows).
         GameModes::District::DistrictController::StreetMoney districtStreetMoney;
+        // The battle log's colours, handed to the team modes' controllers.
+        UI::HUD::TeamMatch::BattleLogColorSettings battleLogColorSettings;
     };
 
     explicit GameInstaller(Settings settings) : m_settings(std::move(settings)) {}

@@ -41,12 +41,12 @@ constexpr PlayerSkinType SKINS[] = {PlayerSkinType::Teammate, PlayerSkinType::En
 
 }  // namespace
 
-std::string BotPlayerTemplate::TemplateName(PlayerSkinType skin) {
-    return std::string(NAME_PREFIX) + std::string(engine::EnumToString(skin));
+std::string BotPlayerTemplate::TemplateName(PlayerSkinType skin, const std::string& set) {
+    return std::string(NAME_PREFIX) + set + std::string(engine::EnumToString(skin));
 }
 
-void BotPlayerTemplate::Build(engine::GameObject& root, PlayerSkinType skin,
-                              const std::vector<std::string>& weaponIds) {
+BotPlayerParts BotPlayerTemplate::BuildBody(engine::GameObject& root, PlayerSkinType skin,
+                                            const std::vector<std::string>& weaponIds) {
     root.SetName(OBJECT_NAME);
     // A dead bot stays in the scene: it comes back where its spawner says.
     Templates::CharacterBodySettings bodySettings;
@@ -69,25 +69,37 @@ void BotPlayerTemplate::Build(engine::GameObject& root, PlayerSkinType skin,
     teamCharacter->SetOutline(root.AddComponent<Services::GameModes::Common::CharacterOutline>());
     teamCharacter->SetProgressBar(canvas->Parts().progressBar);
 
-    root.AddComponent<IdleBotPlayer>()->SetParts(BotPlayerParts{body.characterController, body.bulletCollider, canvas});
+    return BotPlayerParts{body.characterController, body.bulletCollider, canvas};
 }
 
 void BotPlayerTemplate::Register(engine::TemplateRegistry& templates, engine::assets::AssetCatalog& catalog,
                                  std::vector<std::string> weaponIds) {
+    RegisterSet(templates, catalog, std::move(weaponIds), "",
+                [](engine::GameObject& root, const BotPlayerParts& parts) {
+                    root.AddComponent<IdleBotPlayer>()->SetParts(parts);
+                });
+}
+
+void BotPlayerTemplate::RegisterSet(engine::TemplateRegistry& templates, engine::assets::AssetCatalog& catalog,
+                                    std::vector<std::string> weaponIds, std::string set, AddControls addControls) {
     auto ids = std::make_shared<const std::vector<std::string>>(std::move(weaponIds));
+    auto controls = std::make_shared<const AddControls>(std::move(addControls));
     for (const PlayerSkinType skin : SKINS) {
-        const std::string name = TemplateName(skin);
-        templates.Register(name, [ids, skin](engine::GameObject& root) { Build(root, skin, *ids); });
+        const std::string name = TemplateName(skin, set);
+        templates.Register(name, [ids, controls, skin](engine::GameObject& root) {
+            const BotPlayerParts parts = BuildBody(root, skin, *ids);
+            (*controls)(root, parts);
+        });
         catalog.Register<engine::assets::ObjectTemplate>(name, [name] {
             return std::make_shared<engine::assets::ObjectTemplate>(engine::assets::ObjectTemplate{name});
         });
     }
 }
 
-PlayerBotSkinsSettings BotPlayerTemplate::DefaultSkins() {
+PlayerBotSkinsSettings BotPlayerTemplate::DefaultSkins(const std::string& set) {
     PlayerBotSkinsSettings settings;
     for (const PlayerSkinType skin : SKINS) {
-        settings.Skins.push_back(PlayerSkinData{skin, engine::assets::AssetReference{TemplateName(skin)}});
+        settings.Skins.push_back(PlayerSkinData{skin, engine::assets::AssetReference{TemplateName(skin, set)}});
     }
     return settings;
 }
