@@ -2,6 +2,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -12,8 +13,8 @@ class GameObject;
 
 namespace GRVN::Services::GameModes::Common {
 
-// The living briefcase carriers and guards of a match, by id; a mode without carriers answers
-// two empty maps.
+// The living briefcase carriers of a match by id (the carrier object's name), and the guards
+// whose objects still exist by object name; a mode without carriers answers two empty maps.
 class ICarrierBotSpawner {
 public:
     using Bots = tsl::ordered_map<std::string, engine::Ref<engine::GameObject>>;
@@ -22,6 +23,9 @@ public:
 
     virtual const Bots& SpawnedCarrierBots() const = 0;
     virtual const Bots& SpawnedGuardBots() const = 0;
+    // The range, both ends included, of the money each guard spawned from now on drops when
+    // killed; a maximum of 0 or less leaves them without money.
+    virtual void SetGuardsMoneyAmountToSpawnOnDeath(int32_t minAmount, int32_t maxAmount) = 0;
 };
 
 }  // namespace GRVN::Services::GameModes::Common

@@ -13,6 +13,7 @@ public:
 
     const Bots& SpawnedCarrierBots() const override { return m_carriers; }
     const Bots& SpawnedGuardBots() const override { return m_guards; }
+    void SetGuardsMoneyAmountToSpawnOnDeath(int32_t /*minAmount*/, int32_t /*maxAmount*/) override {}
 
 private:
     Bots m_carriers;

@@ -72,6 +72,7 @@ class ListedCarriers final : public Services::GameModes::Common::ICarrierBotSpaw
 public:
     const Bots& SpawnedCarrierBots() const override { return carriers; }
     const Bots& SpawnedGuardBots() const override { return guards; }
+    void SetGuardsMoneyAmountToSpawnOnDeath(int32_t /*minAmount*/, int32_t /*maxAmount*/) override {}
     Bots carriers;
     Bots guards;
 };
