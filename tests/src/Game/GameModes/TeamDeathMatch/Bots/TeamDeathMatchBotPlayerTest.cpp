@@ -79,26 +79,28 @@ TEST(TeamDeathMatchBotPlayerTest, SeekingAndSteeringFollowTheBotsStateTable) {
     expectOn(false, "after the close");
 }
 
-TEST(TeamDeathMatchBotPlayerTest, AHeardShotIsAnsweredOnlyFromALiveEnemyWithinTheDetectionDistance) {
+TEST(TeamDeathMatchBotPlayerTest, ShotsAndHitsAreAnsweredOnlyFromLiveEnemiesAndShotsOnlyWithinTheDetectionDistance) {
     struct Case {
         std::string name;
         CharacterType kind;
         int32_t shooterTeam;
         float distance;
         bool dead;
-        bool answered;
+        bool heard;
+        bool hitAnswered;
     };
     // The packaged shot detection distance is 22; the bot is on team 0.
     const std::vector<Case> cases{
-        {"a player of another team", CharacterType::Player, 1, 8.0f, false, true},
-        {"a teammate", CharacterType::Player, 0, 8.0f, false, false},
-        {"a police officer", CharacterType::Police, -1, 8.0f, false, true},
-        {"a guard", CharacterType::Guard, -1, 8.0f, false, true},
-        {"a civilian", CharacterType::Civilian, -1, 8.0f, false, false},
-        {"a briefcase carrier", CharacterType::BriefcaseCarrier, -1, 8.0f, false, false},
-        {"a dead enemy", CharacterType::Player, 1, 8.0f, true, false},
-        {"an enemy at exactly the detection distance", CharacterType::Player, 1, 22.0f, false, true},
-        {"an enemy beyond it", CharacterType::Player, 1, 22.5f, false, false},
+        {"a player of another team", CharacterType::Player, 1, 8.0f, false, true, true},
+        {"a teammate", CharacterType::Player, 0, 8.0f, false, false, false},
+        {"a police officer", CharacterType::Police, -1, 8.0f, false, true, true},
+        {"a guard", CharacterType::Guard, -1, 8.0f, false, true, true},
+        {"a civilian", CharacterType::Civilian, -1, 8.0f, false, false, false},
+        {"a briefcase carrier", CharacterType::BriefcaseCarrier, -1, 8.0f, false, false, false},
+        {"a dead enemy", CharacterType::Player, 1, 8.0f, true, false, false},
+        {"an enemy at exactly the detection distance", CharacterType::Player, 1, 22.0f, false, true, true},
+        // A hit is answered from any distance.
+        {"an enemy beyond it", CharacterType::Player, 1, 22.5f, false, false, true},
     };
     for (const Case& c : cases) {
         TeamDeathMatchBotWorld world;
@@ -113,12 +115,18 @@ TEST(TeamDeathMatchBotPlayerTest, AHeardShotIsAnsweredOnlyFromALiveEnemyWithinTh
         }
         // Heard from exactly `distance` behind the bot's feet.
         const glm::vec3 muzzle = bot->GetTransform().Position() - glm::vec3(0.0f, 0.0f, c.distance);
-        world.world.arena.characters.bus->Send(Game::Characters::Attacks::Events::ProjectileFiredEvent(
-            muzzle, TeamDeathMatchBotWorld::Shot(c.kind, id.empty() ? "Street_1" : id,
-                                                 TeamDeathMatchBotWorld::TransformOf(shooter))));
-        EXPECT_EQ(bot->Seeker()->PursueTarget() == TeamDeathMatchBotWorld::TransformOf(shooter), c.answered) << c.name;
+        const auto shot = TeamDeathMatchBotWorld::Shot(c.kind, id.empty() ? "Street_1" : id,
+                                                       TeamDeathMatchBotWorld::TransformOf(shooter));
+        world.world.arena.characters.bus->Send(Game::Characters::Attacks::Events::ProjectileFiredEvent(muzzle, shot));
+        EXPECT_EQ(bot->Seeker()->PursueTarget() == TeamDeathMatchBotWorld::TransformOf(shooter), c.heard) << c.name;
         // A heard shot never makes a damaging target.
         EXPECT_FALSE(bot->Seeker()->DamagingTarget()) << c.name;
+
+        HealthOf(bot->GetGameObject()).DealDamage(10.0f, shot);
+        EXPECT_EQ(bot->Seeker()->DamagingTarget() == TeamDeathMatchBotWorld::TransformOf(shooter), c.hitAnswered)
+            << c.name;
+        EXPECT_EQ(bot->Seeker()->PursueTarget() == TeamDeathMatchBotWorld::TransformOf(shooter), c.hitAnswered)
+            << c.name;
     }
 }
 
