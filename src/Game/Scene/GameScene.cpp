@@ -15,6 +15,7 @@
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/ChasingMoney/Bots/ChasingMoneyBotPlayerTemplate.h"
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUDBuilder.h"
+#include "Game/GameModes/TeamDeathMatch/Bots/TeamDeathMatchBotTemplate.h"
 #include "Game/Scene/CamerasTemplate.h"
 #include "Game/Scene/GameLevelLoader.h"
 #include "Game/Scene/GameSceneProviders.h"
@@ -113,6 +114,9 @@ GameInstaller::Settings GameScene::DefaultInstallerSettings(Services::GameModes:
     settings.playerBotSkinsSettings = Characters::BotPlayer::BotPlayerTemplate::DefaultSkins();
     if (gameType == Services::GameModes::GameType::ChasingMoney) {
         settings.playerBotSkinsSettings = GameModes::ChasingMoney::Bots::ChasingMoneyBotPlayerTemplate::DefaultSkins();
+    }
+    if (gameType == Services::GameModes::GameType::TeamDeathMatch) {
+        settings.playerBotSkinsSettings = GameModes::TeamDeathMatch::Bots::TeamDeathMatchBotTemplate::DefaultSkins();
     }
     settings.playerMainSkinSettings.mainCharacter = Characters::Main::LocalPlayerTemplate::NAME;
     return settings;

@@ -85,7 +85,7 @@ void ChasingMoneyBotPlayer::Construct(
         seek->Init(UpdateExecutionHandler(), std::move(playersProviderService), std::move(botsProviderService),
                    std::move(carrierBotSpawner), m_teamGameModePlayersService,
                    GetGameObject().GetComponent<Characters::Attacks::IRangedAttack>(), moneyPool, CharacterAnimation(),
-                   CharacterHealth(), GetCrateCollector());
+                   CharacterHealth(), CrateCollector());
         seek->SetConfigValues(
             match.PlayerBotWeightDistanceMultiplier, match.PlayerBotWeightMoneyAmountMultiplier,
             match.PlayerBotWeightDifficultyPickDroppedMoney, match.PlayerBotWeightDifficultyKillCivilian,
