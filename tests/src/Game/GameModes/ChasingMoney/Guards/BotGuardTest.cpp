@@ -199,6 +199,19 @@ TEST_F(BotGuardTest, APlayerWhoComesCloseIsAttackedAndAStrayGuardTurnsBack) {
     EXPECT_LT(GroundDistance(GuardPosition(), m_start + RING_OFFSET), ARRIVED);
 }
 
+TEST_F(BotGuardTest, AKnockedGuardFollowsAgainOnceUpAndTakesUpItsDuty) {
+    m_guard->ApplyImpulseToRagdoll(glm::vec3(0.0f, 0.0f, 1.0f), 0.0f);
+    EXPECT_FALSE(m_guard->GetFollowTarget()->IsFollowing());
+    // Up once the body has come to rest.
+    m_world.scene.Seconds(8.0f);
+    EXPECT_FALSE(m_guard->IsOnRagdollState());
+    EXPECT_TRUE(m_guard->GetFollowTarget()->IsFollowing());
+
+    const engine::Ref<engine::GameObject> player = m_world.Player("0", GuardPosition() + glm::vec3(0.0f, 0.0f, 3.0f));
+    m_world.Turns(1);
+    EXPECT_EQ(m_guard->GetPursueCrime()->PursueTarget().Get(), &player->GetTransform());
+}
+
 TEST(BotGuardDutyTest, TheTurnIsSkippedWhileTheGuardIsUnboundDeadInRagdollOrLeaving) {
     using Setup = std::function<engine::Ref<BotGuard>(Tests::GuardSceneWorld&, const glm::vec3&)>;
     const auto bound = [](Tests::GuardSceneWorld& world, const glm::vec3& at,
