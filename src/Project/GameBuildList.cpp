@@ -14,6 +14,7 @@
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/ChasingMoney/Bots/ChasingMoneyBotPlayerTemplate.h"
+#include "Game/GameModes/ChasingMoney/Guards/GuardTemplate.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/TeamDeathMatch/Bots/TeamDeathMatchBotTemplate.h"
 #include "Game/Scene/GameScene.h"
@@ -113,6 +114,8 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::GameModes::TeamDeathMatch::Bots::TeamDeathMatchBotTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Game::Vehicles::VehicleTemplates::Register(application.Templates(), catalog);
+    Game::GameModes::ChasingMoney::Guards::GuardTemplate::Register(
+        application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         // Every scene carries the testers' debug menu after its own contents.
