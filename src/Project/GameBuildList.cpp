@@ -15,6 +15,7 @@
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/District/DistrictController.h"
+#include "Game/GameModes/TeamDeathMatch/Bots/TeamDeathMatchBotTemplate.h"
 #include "Game/Scene/GameScene.h"
 #include "Game/UI/HUD/Markers/MarkerTemplates.h"
 #include "Game/UI/Modals/Popups/LegalTerms/LegalTermsPopupTemplate.h"
@@ -107,6 +108,8 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::Characters::Main::LocalPlayerTemplate::Register(application.Templates(), resources);
     Game::Crates::CrateTemplates::Register(application.Templates(), catalog, resources);
     Game::Characters::BotPlayer::BotPlayerTemplate::Register(
+        application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
+    Game::GameModes::TeamDeathMatch::Bots::TeamDeathMatchBotTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Game::Vehicles::VehicleTemplates::Register(application.Templates(), catalog);
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());

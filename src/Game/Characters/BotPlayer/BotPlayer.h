@@ -161,6 +161,8 @@ protected:
         return m_weaponsConfigService;
     }
     const engine::Ref<Health::ICharacterHealth>& CharacterHealth() const { return m_characterHealth; }
+    const engine::Ref<Attacks::IRangedAttack>& RangedAttack() const { return m_rangedAttack; }
+    const std::shared_ptr<Crates::CrateCollector>& CrateCollector() const { return m_crateCollector; }
 
 private:
     void SetColliders(bool enabled);

@@ -10,7 +10,8 @@ class ITargetStatus {
 public:
     virtual ~ITargetStatus() = default;
 
-    virtual BotPlayer::SeekTargetType SeekTargetType() const = 0;
+    // Qualified from Characters: inside this namespace a bare BotPlayer may name the class.
+    virtual Characters::BotPlayer::SeekTargetType SeekTargetType() const = 0;
     // The target is within shooting distance and in sight.
     virtual bool CanAimToShootTarget() const = 0;
     // The transform pursued; empty when none.

@@ -1,4 +1,4 @@
-#include "Game/GameModes/ChasingMoney/Bots/ChasingMoneySetDestinationTarget.h"
+#include "Game/Characters/BotPlayer/BotSetDestinationTarget.h"
 
 #include <glm/geometric.hpp>
 #include <utility>
@@ -15,11 +15,10 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 
-namespace GRVN::Game::GameModes::ChasingMoney::Bots {
+namespace GRVN::Game::Characters::BotPlayer {
 namespace {
 
-using Characters::BotPlayer::SeekTargetType;
-using Characters::NPC::Behaviours::BotsBehaviour;
+using NPC::Behaviours::BotsBehaviour;
 
 // The side probes of an escape from a hit: the shot turned by +90 degrees, or by -90 (the "right" one).
 constexpr float ESCAPE_SIDE_DEGREES = 90.0f;
@@ -29,23 +28,21 @@ constexpr float HALF = 0.5f;
 
 }  // namespace
 
-void ChasingMoneySetDestinationTarget::Construct(std::shared_ptr<engine::physics::PhysicsWorld> physics) {
+void BotSetDestinationTarget::Construct(std::shared_ptr<engine::physics::PhysicsWorld> physics) {
     m_physics = std::move(physics);
 }
 
-void ChasingMoneySetDestinationTarget::Init(
-    std::shared_ptr<Characters::Controls::UpdateExecutionHandler> updateExecutionHandler,
-    engine::Ref<Characters::BotPlayer::ITargetStatus> targetStatus) {
+void BotSetDestinationTarget::Init(std::shared_ptr<Controls::UpdateExecutionHandler> updateExecutionHandler,
+                                   engine::Ref<ITargetStatus> targetStatus) {
     m_updateExecutionHandler = std::move(updateExecutionHandler);
     m_targetStatus = std::move(targetStatus);
     m_activeGrenades.clear();
 }
 
-void ChasingMoneySetDestinationTarget::SetConfigValues(float minSecondsToEscapeFromDamage,
-                                                       float maxSecondsToEscapeFromDamage,
-                                                       float minMultiplierSpeedEscapingFromDamage,
-                                                       float maxMultiplierSpeedEscapingFromDamage,
-                                                       float multiplierExplosionRadiusToEscape) {
+void BotSetDestinationTarget::SetConfigValues(float minSecondsToEscapeFromDamage, float maxSecondsToEscapeFromDamage,
+                                              float minMultiplierSpeedEscapingFromDamage,
+                                              float maxMultiplierSpeedEscapingFromDamage,
+                                              float multiplierExplosionRadiusToEscape) {
     m_minSecondsToEscapeFromDamage = minSecondsToEscapeFromDamage;
     m_maxSecondsToEscapeFromDamage = maxSecondsToEscapeFromDamage;
     m_minMultiplierSpeedEscapingFromDamage = minMultiplierSpeedEscapingFromDamage;
@@ -53,7 +50,7 @@ void ChasingMoneySetDestinationTarget::SetConfigValues(float minSecondsToEscapeF
     m_multiplierExplosionRadiusToEscape = multiplierExplosionRadiusToEscape;
 }
 
-void ChasingMoneySetDestinationTarget::SetRunningSpeed(float runningSpeed) {
+void BotSetDestinationTarget::SetRunningSpeed(float runningSpeed) {
     m_defaultRunningSpeed = runningSpeed;
     // The bot sets its speeds while it is built, before Awake looked for the agent.
     if (!m_navMeshAgent) {
@@ -64,7 +61,7 @@ void ChasingMoneySetDestinationTarget::SetRunningSpeed(float runningSpeed) {
     }
 }
 
-void ChasingMoneySetDestinationTarget::SetAngularSpeed(float angularSpeed) {
+void BotSetDestinationTarget::SetAngularSpeed(float angularSpeed) {
     m_defaultAngularSpeed = angularSpeed;
     if (!m_navMeshAgent) {
         m_navMeshAgent = GetGameObject().GetComponent<engine::navigation::NavMeshAgent>();
@@ -74,7 +71,7 @@ void ChasingMoneySetDestinationTarget::SetAngularSpeed(float angularSpeed) {
     }
 }
 
-void ChasingMoneySetDestinationTarget::SetDestinationEnabled(bool enable) {
+void BotSetDestinationTarget::SetDestinationEnabled(bool enable) {
     m_setDestinationEnabled = enable;
     if (enable) {
         return;
@@ -92,12 +89,12 @@ void ChasingMoneySetDestinationTarget::SetDestinationEnabled(bool enable) {
     ChangeNavMeshSpeed(false);
 }
 
-void ChasingMoneySetDestinationTarget::CheckGrenadeThrown(
-    engine::Ref<Characters::Attacks::Projectiles::IRangedProjectile> rangedProjectile) {
+void BotSetDestinationTarget::CheckGrenadeThrown(
+    engine::Ref<Attacks::Projectiles::IRangedProjectile> rangedProjectile) {
     m_activeGrenades.push_back(std::move(rangedProjectile));
 }
 
-void ChasingMoneySetDestinationTarget::ReceivingDamage(const Characters::Data::ShooterInformation& shooterInformation) {
+void BotSetDestinationTarget::ReceivingDamage(const Data::ShooterInformation& shooterInformation) {
     if (m_maxSecondsToEscapeFromDamage <= 0.0f) {
         return;
     }
@@ -120,13 +117,13 @@ void ChasingMoneySetDestinationTarget::ReceivingDamage(const Characters::Data::S
         shot;
 }
 
-void ChasingMoneySetDestinationTarget::Awake() {
+void BotSetDestinationTarget::Awake() {
     if (!m_navMeshAgent) {
         m_navMeshAgent = GetGameObject().GetComponent<engine::navigation::NavMeshAgent>();
     }
 }
 
-void ChasingMoneySetDestinationTarget::Update() {
+void BotSetDestinationTarget::Update() {
     const float deltaTime = GetTime().DeltaTime();
     if (m_updateExecutionHandler && m_updateExecutionHandler->ExecuteUpdate()) {
         UpdateOnTurn(deltaTime);
@@ -135,9 +132,9 @@ void ChasingMoneySetDestinationTarget::Update() {
     }
 }
 
-void ChasingMoneySetDestinationTarget::UpdateOnTurn(float deltaTime) {
+void BotSetDestinationTarget::UpdateOnTurn(float deltaTime) {
     m_aimingToTarget = false;
-    const Characters::BotPlayer::ITargetStatus* status = m_targetStatus.Get();
+    const ITargetStatus* status = m_targetStatus.Get();
     if (!m_setDestinationEnabled || status == nullptr) {
         return;
     }
@@ -197,8 +194,8 @@ void ChasingMoneySetDestinationTarget::UpdateOnTurn(float deltaTime) {
             m_aimingToTarget = true;
             UpdateRotationAndDestination(myPosition, targetPosition);
         } else if (agent != nullptr) {
-            agent->SetDestination(myPosition + BotsBehaviour::DirectionOrZero(targetPosition, myPosition) *
-                                                   BotsBehaviour::MULTIPLIER_DIRECTION_DISTANCE_TO_ESCAPE);
+            agent->SetDestination(myPosition +
+                                  BotsBehaviour::DirectionOrZero(targetPosition, myPosition) * ReloadBackOffDistance());
         }
         return;
     }
@@ -218,11 +215,11 @@ void ChasingMoneySetDestinationTarget::UpdateOnTurn(float deltaTime) {
     MoveToTargetPosition(targetPosition, false);
 }
 
-void ChasingMoneySetDestinationTarget::UpdateBetweenTurns(float deltaTime) {
+void BotSetDestinationTarget::UpdateBetweenTurns(float deltaTime) {
     if (!m_setDestinationEnabled) {
         return;
     }
-    const Characters::BotPlayer::ITargetStatus* status = m_targetStatus.Get();
+    const ITargetStatus* status = m_targetStatus.Get();
     if (m_aimingToTarget && status != nullptr) {
         const engine::TransformRef pursued = status->PursueTarget();
         if (const engine::Transform* target = pursued.Get()) {
@@ -243,8 +240,8 @@ void ChasingMoneySetDestinationTarget::UpdateBetweenTurns(float deltaTime) {
     }
 }
 
-void ChasingMoneySetDestinationTarget::UpdateRotationAndDestination(const glm::vec3& myPosition,
-                                                                    const glm::vec3& targetPosition) {
+void BotSetDestinationTarget::UpdateRotationAndDestination(const glm::vec3& myPosition,
+                                                           const glm::vec3& targetPosition) {
     if (engine::navigation::NavMeshAgent* agent = m_navMeshAgent.Get()) {
         const float distance = glm::distance(myPosition, agent->Destination());
         if (m_previousDistanceToTarget) {
@@ -256,7 +253,7 @@ void ChasingMoneySetDestinationTarget::UpdateRotationAndDestination(const glm::v
     TurnToward(targetPosition, GetTime().DeltaTime());
 }
 
-void ChasingMoneySetDestinationTarget::MoveToTargetPosition(const glm::vec3& targetPosition, bool escape) {
+void BotSetDestinationTarget::MoveToTargetPosition(const glm::vec3& targetPosition, bool escape) {
     ChangeNavMeshSpeed(escape);
     m_previousDistanceToTarget.reset();
     if (engine::navigation::NavMeshAgent* agent = m_navMeshAgent.Get()) {
@@ -264,8 +261,8 @@ void ChasingMoneySetDestinationTarget::MoveToTargetPosition(const glm::vec3& tar
     }
 }
 
-void ChasingMoneySetDestinationTarget::RotateAroundDamagingTarget(const glm::vec3& myPosition,
-                                                                  const glm::vec3& damagingTargetPosition) {
+void BotSetDestinationTarget::RotateAroundDamagingTarget(const glm::vec3& myPosition,
+                                                         const glm::vec3& damagingTargetPosition) {
     const float step = m_rightDirectionToEscapeFromDamage
                            ? -BotsBehaviour::ANGLE_TO_ROTATE_ESCAPING_FROM_DAMAGING_TARGET
                            : BotsBehaviour::ANGLE_TO_ROTATE_ESCAPING_FROM_DAMAGING_TARGET;
@@ -282,7 +279,7 @@ void ChasingMoneySetDestinationTarget::RotateAroundDamagingTarget(const glm::vec
     TurnToward(damagingTargetPosition, GetTime().DeltaTime());
 }
 
-void ChasingMoneySetDestinationTarget::ChangeNavMeshSpeed(bool escape) {
+void BotSetDestinationTarget::ChangeNavMeshSpeed(bool escape) {
     engine::navigation::NavMeshAgent* agent = m_navMeshAgent.Get();
     if (agent == nullptr) {
         return;
@@ -299,7 +296,7 @@ void ChasingMoneySetDestinationTarget::ChangeNavMeshSpeed(bool escape) {
     }
 }
 
-void ChasingMoneySetDestinationTarget::TurnToward(const glm::vec3& targetPosition, float deltaTime) {
+void BotSetDestinationTarget::TurnToward(const glm::vec3& targetPosition, float deltaTime) {
     const engine::navigation::NavMeshAgent* agent = m_navMeshAgent.Get();
     const float angularSpeed = agent != nullptr ? agent->AngularSpeed() : m_defaultAngularSpeed;
     engine::Transform& transform = GetTransform();
@@ -307,4 +304,4 @@ void ChasingMoneySetDestinationTarget::TurnToward(const glm::vec3& targetPositio
                                                              angularSpeed, deltaTime));
 }
 
-}  // namespace GRVN::Game::GameModes::ChasingMoney::Bots
+}  // namespace GRVN::Game::Characters::BotPlayer
