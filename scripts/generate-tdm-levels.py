@@ -6,7 +6,7 @@ Each level is a grid of straight streets of its own, with the city's kinds of bu
 blocks between them (content/levels/CMMapForTeams.json, scripts/generate-city.py):
 
 - TDMMapForTeams: two bases at the ends of a wide east-west boulevard, with a park on each
-  side of the middle avenue; a ring road around the outer streets and the boulevard.
+  side of the middle avenue; a ring road around the outer streets.
 - TDMNeighborhoodLevel: low houses on narrow streets between a north and a south street where
   the teams start, two parks; a ring road round the middle and a north-south avenue.
 - TDMBankLevel: downtown towers around the bank's square, the bank in its middle; the traffic
@@ -292,9 +292,9 @@ def map_for_teams():
         inner_loop(west, south, east, north),
     ], 9.0)
     carriers = named("CarrierPath", [outer_loop(xs[1], south, xs[3], north)], 12.0)
+    # The traffic keeps to the outer streets: the boulevard is the bases' way out and the fight's.
     vehicles = [
         vehicle_path("VehiclePath_Ring", city.rect(west.at, south.at, east.at, north.at), True, 2),
-        vehicle_path("VehiclePath_Boulevard", [(east.at + 1, 0), (0, 0), (west.at - 1, 0)], False, 1),
     ]
     return write(layout, [], walking, carriers, vehicles)
 
