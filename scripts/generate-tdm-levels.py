@@ -8,7 +8,7 @@ blocks between them (content/levels/CMMapForTeams.json, scripts/generate-city.py
 - TDMMapForTeams: two bases at the ends of a wide east-west boulevard, with a park on each
   side of the middle avenue; a ring road around the outer streets.
 - TDMNeighborhoodLevel: low houses on narrow streets between a north and a south street where
-  the teams start, two parks; a ring road round the middle and a north-south avenue.
+  the teams start, two parks; one-way traffic on the west and east streets.
 - TDMBankLevel: downtown towers around the bank's square, the bank in its middle; the traffic
   circles the square.
 
@@ -300,7 +300,10 @@ def map_for_teams():
 
 
 def neighborhood():
-    xs = [Street("x", x, 4.0) for x in (-35, -15, 0, 15, 35)]
+    # The west and east streets carry traffic, so they are as wide as the city's: a lane each way
+    # and the sidewalks clear of it.
+    xs = [Street("x", -35, 5.0), Street("x", -15, 4.0), Street("x", 0, 4.0), Street("x", 15, 4.0),
+          Street("x", 35, 5.0)]
     zs = [Street("z", -38, 5.0), Street("z", -15, 4.0), Street("z", 0, 5.0), Street("z", 15, 4.0),
           Street("z", 38, 5.0)]
     west, east, south, north = xs[0], xs[-1], zs[0], zs[-1]
@@ -308,7 +311,7 @@ def neighborhood():
     def heights(rng, centre):
         return rng.uniform(4, 8) + (rng.uniform(2, 5) if abs(centre[1]) < 15 else 0.0)
 
-    layout = Layout("TDMNeighborhoodLevel", 23, (39.0, 43.0), xs, zs, parks={(0, 3), (3, 0)}, heights=heights,
+    layout = Layout("TDMNeighborhoodLevel", 23, (40.0, 43.0), xs, zs, parks={(0, 3), (3, 0)}, heights=heights,
                     styles=["Apartment", "Shop"], splits=[5, 20, 25, 30, 20])
     walking = named("WalkableArea", [
         inner_loop(xs[1], zs[1], xs[3], zs[3]),
@@ -317,22 +320,26 @@ def neighborhood():
         inner_loop(xs[3], zs[1], east, zs[3]),
     ], 9.0)
     carriers = named("CarrierPath", [outer_loop(xs[1], zs[1], xs[3], zs[3])], 12.0)
+    # The traffic drives up the west street and down the east one, away from the middle streets
+    # the teams cross to meet and from the north and south streets where they start.
     vehicles = [
-        vehicle_path("VehiclePath_Ring", city.rect(west.at, zs[1].at, east.at, zs[3].at), True, 2),
-        vehicle_path("VehiclePath_Avenue", [(0, south.at + 5), (0, 0), (0, north.at - 5)], False, 1),
+        vehicle_path("VehiclePath_West", [(west.at, south.at - 2), (west.at, 0), (west.at, north.at + 2)], False, 2),
+        vehicle_path("VehiclePath_East", [(east.at, north.at + 2), (east.at, 0), (east.at, south.at - 2)], False, 2),
     ]
     return write(layout, [], walking, carriers, vehicles)
 
 
 def bank():
-    xs = [Street("x", -40, 5.0), Street("x", -18, 4.0), Street("x", 18, 4.0), Street("x", 40, 5.0)]
-    zs = [Street("z", -30, 5.0), Street("z", -12, 4.0), Street("z", 12, 4.0), Street("z", 30, 5.0)]
+    # The streets round the bank's square carry the traffic and are the wide ones.
+    xs = [Street("x", -40, 5.0), Street("x", -18, 5.0), Street("x", 18, 5.0), Street("x", 40, 5.0)]
+    zs = [Street("z", -30, 5.0), Street("z", -12, 5.0), Street("z", 12, 5.0), Street("z", 30, 5.0)]
     west, east, south, north = xs[0], xs[-1], zs[0], zs[-1]
 
     def heights(rng, centre):
         return rng.uniform(12, 20) + max(0.0, 1.0 - math.hypot(*centre) / 45.0) * rng.uniform(10, 30)
 
-    # The square in the middle keeps the bank, with room for the crates in front and behind it.
+    # The square in the middle keeps the bank, with room for crates and medkits around it inside the
+    # traffic's ring.
     bank_building = city.box("Bank", 0, 7, 0, 12, 14, 6, "Building_Office_01")
     layout = Layout("TDMBankLevel", 7, (45.0, 35.0), xs, zs, parks={(1, 1)}, heights=heights,
                     styles=["Office", "Apartment", "Shop"], splits=[15, 20, 15, 35, 15], fountains=False)
