@@ -22,6 +22,7 @@
 #include "Game/GameModes/ChasingMoney/PoliceLevelController.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/District/MainCharactersSpawner.h"
+#include "Game/GameModes/TeamDeathMatch/TeamDeathMatchController.h"
 #include "Game/GameModes/Teams/ChasingMoneyCharactersSpawner.h"
 #include "Game/GameModes/Teams/TeamDeathMatchCharactersSpawner.h"
 #include "Game/GameModes/Teams/TeamGameModePlayersService.h"
@@ -54,12 +55,14 @@
 #include "Services/MetaProgress/IMetaProgressService.h"
 #include "Services/Persistency/Memory/IMemoryPersistencyService.h"
 #include "Services/Police/IPoliceConfigService.h"
+#include "Services/TimeService/ITimeService.h"
 #include "Services/TimeService/TimeControlService.h"
 #include "Utils/Logger/GRVNLogger.h"
 #include "Utils/Pools/ISceneObjectPoolFactory.h"
 #include "Utils/Pools/SceneObjectPoolFactory.h"
 #include "Utils/Settings/AssetReferenceTable.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/di/ConcreteBinder.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContractBinder.h"
@@ -167,6 +170,11 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
                 .AsSingle()
                 .NonLazy();
             container.BindInterfacesTo<UI::HUD::TeamMatch::TeamDeathMatchHUD>().FromComponentInHierarchy().AsSingle();
+            // After the HUD, so the HUD is initialised before the controller drives it.
+            container.BindInterfacesAndSelfTo<GameModes::TeamDeathMatch::TeamDeathMatchController>()
+                .WithArguments(m_settings.battleLogColorSettings)
+                .AsSingle()
+                .NonLazy();
             container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
             return;
         case GameType::ChasingMoney:

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,6 +33,16 @@ std::optional<std::string> MissingMainRow(const ConfigData& config) {
     }
     if (!config.settings.contains(Config::MAIN_VERSION)) {
         return fmt::format("the settings tab has no row \"{}\"", Config::MAIN_VERSION);
+    }
+    return std::nullopt;
+}
+
+// Why the settings row holds a value the game cannot play with; empty when it holds none.
+// The bot players' target weights divide by their health, so it must be above 0.
+std::optional<std::string> UnplayableSetting(const ConfigData& config) {
+    const int32_t botHealth = config.settings.at(Config::MAIN_VERSION).playerBotHealth;
+    if (botHealth <= 0) {
+        return fmt::format("settings.{}.playerBotHealth is {}; it must be above 0", Config::MAIN_VERSION, botHealth);
     }
     return std::nullopt;
 }
@@ -85,6 +97,10 @@ bool LocalConfigService::UpdateConfig(ConfigDataPtr candidate) {
     }
     if (const std::optional<std::string> missing = MissingMainRow(*candidate)) {
         LogUpdateConfigException(*missing);
+        return false;
+    }
+    if (const std::optional<std::string> unplayable = UnplayableSetting(*candidate)) {
+        LogUpdateConfigException(*unplayable);
         return false;
     }
     if (m_configData != nullptr) {

@@ -19,8 +19,9 @@ namespace GRVN::Services::Configs {
 
 // Loads the game configuration packaged with the game, the text resource "Configs/GameConfig_A".
 // A load is accepted when the text reads as a configuration with the rows "main" of the version
-// and settings tabs and, while a configuration is held, its version's patch is greater than the
-// held one's; otherwise the held configuration stays. Failures are logged with the tag
+// and settings tabs, its settings are playable (a bot health above 0) and, while a configuration
+// is held, its version's patch is greater than the held one's; otherwise the held configuration
+// stays. Failures are logged with the tag
 // LogTags::Configs and never thrown. Main thread only.
 class LocalConfigService : public IConfigLoaderService, public IConfigProviderService {
 public:
@@ -48,7 +49,7 @@ private:
     // The configuration the text reads as; null (logged) when it is empty or does not read.
     static ConfigDataPtr ReadConfig(std::optional<std::string_view> text);
     // Makes the candidate the held configuration when the acceptance rule allows; logs why a
-    // candidate without its "main" rows is refused.
+    // candidate without its "main" rows or with unplayable settings is refused.
     bool UpdateConfig(ConfigDataPtr candidate);
 
     std::shared_ptr<const engine::assets::Resources> m_resources;

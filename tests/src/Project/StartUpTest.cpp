@@ -97,8 +97,9 @@ TEST_F(StartUpTest, ThePackagedConfigurationLoadsAndStartUpReachesTheLobby) {
     EXPECT_EQ(game->App().GetTime().TargetFrameRate(), 60);
 }
 
-// A packaged configuration that is empty, not JSON, or without its "main" rows is reported and
-// the game goes on to the lobby, its configuration services holding nothing.
+// A packaged configuration that is empty, not JSON, without its "main" rows or with a bot health
+// the bots cannot play with is reported and the game goes on to the lobby, its configuration
+// services holding nothing.
 TEST_F(StartUpTest, ABrokenConfigurationIsReportedAndStartUpGoesOn) {
     struct Case {
         const char* text;
@@ -108,6 +109,8 @@ TEST_F(StartUpTest, ABrokenConfigurationIsReportedAndStartUpGoesOn) {
         {"", "Config is empty"},
         {"{ not json", "Update config exception "},
         {R"({"version":{"main":{"id":"main","patch":1}}})", "Update config exception "},
+        {R"({"version":{"main":{"id":"main","patch":1}},"settings":{"main":{"id":"main","playerBotHealth":0}}})",
+         "Update config exception settings.main.playerBotHealth is 0; it must be above 0"},
     };
     const std::filesystem::path resources = m_data / "resources";
     for (const Case& c : cases) {

@@ -21,6 +21,7 @@
 #include "Game/GameModes/ChasingMoney/IPoliceLevelController.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/District/MainCharactersSpawner.h"
+#include "Game/GameModes/TeamDeathMatch/TeamDeathMatchController.h"
 #include "Game/GameModes/Teams/ChasingMoneyCharactersSpawner.h"
 #include "Game/GameModes/Teams/TeamDeathMatchCharactersSpawner.h"
 #include "Game/GameModes/Teams/TeamGameModePlayersService.h"
@@ -70,6 +71,8 @@ std::vector<std::string> VaryingBindings(engine::di::Container& container) {
     note(container.HasBinding<GRVN::Game::Characters::BotPlayer::BotPlayerFactory>(), "bot-player factory");
     note(container.HasBinding<Teams::TeamDeathMatchCharactersSpawner>(), "deathmatch spawner");
     note(container.HasBinding<GRVN::Game::UI::HUD::TeamMatch::ITeamDeathMatchHUD>(), "deathmatch HUD");
+    note(container.HasBinding<GRVN::Game::GameModes::TeamDeathMatch::TeamDeathMatchController>(),
+         "deathmatch controller");
     note(container.HasBinding<Teams::ChasingMoneyCharactersSpawner>(), "money-chase spawner");
     note(container.HasBinding<GRVN::Game::UI::HUD::IChasingMoneyHUD>(), "money-chase HUD");
     note(container.HasBinding<GRVN::Game::GameModes::ChasingMoney::IPoliceLevelController>(), "police level");
@@ -136,8 +139,8 @@ TEST_P(GameInstallerBindings, BindsTheSetOfTheGameTypeAndTheBotsFlag) {
 
 const std::vector<std::string> STREET{"civilian factory", "police factory", "street spawner"};
 const std::vector<std::string> DISTRICT{"district spawner", "district controller", "empty carriers"};
-const std::vector<std::string> DEATHMATCH{"team players", "bot-player factory", "deathmatch spawner", "deathmatch HUD",
-                                          "empty carriers"};
+const std::vector<std::string> DEATHMATCH{"team players",   "bot-player factory",    "deathmatch spawner",
+                                          "deathmatch HUD", "deathmatch controller", "empty carriers"};
 const std::vector<std::string> MONEY_CHASE{"team players",    "bot-player factory", "money-chase spawner",
                                            "money-chase HUD", "police level",       "empty carriers"};
 const std::vector<std::string> NO_MATCH{"empty spawner", "empty carriers"};

@@ -25,10 +25,11 @@
 
 namespace configtest {
 
-// The smallest configuration the loader accepts: the version and settings rows "main".
+// The smallest configuration the loader accepts: the version and settings rows "main", the
+// settings with a bot health the bots can play with.
 inline std::string ConfigText(int32_t patch, std::string_view variant = "A") {
     return fmt::format(R"({{"variant":"{}","version":{{"main":{{"id":"main","patch":{},"name":"v{}"}}}},)"
-                       R"("settings":{{"main":{{"id":"main","playersHealth":100}}}}}})",
+                       R"("settings":{{"main":{{"id":"main","playersHealth":100,"playerBotHealth":100}}}}}})",
                        variant, patch, patch);
 }
 

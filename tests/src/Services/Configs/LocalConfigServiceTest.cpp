@@ -136,7 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"NoMainVersionRow", R"({"version":{"v2":{"patch":9}},"settings":{"main":{}}})",
                                   "Update config exception the version tab has no row \"main\""},
                       RefusedCase{"NoMainSettingsRow", R"({"version":{"main":{"patch":9}},"settings":{"Main":{}}})",
-                                  "Update config exception the settings tab has no row \"main\""}),
+                                  "Update config exception the settings tab has no row \"main\""},
+                      // The bots' target weights divide by their health.
+                      RefusedCase{"NoBotHealth", R"({"version":{"main":{"patch":9}},"settings":{"main":{}}})",
+                                  "Update config exception settings.main.playerBotHealth is 0; it must be above 0"},
+                      RefusedCase{"NegativeBotHealth",
+                                  R"({"version":{"main":{"patch":9}},"settings":{"main":{"playerBotHealth":-5}}})",
+                                  "Update config exception settings.main.playerBotHealth is -5; it must be above 0"}),
     [](const ::testing::TestParamInfo<RefusedCase>& param) { return param.param.name; });
 
 }  // namespace
