@@ -36,7 +36,7 @@ TeamDeathMatchController::TeamDeathMatchController(
     std::shared_ptr<Services::GameModes::TeamDeathMatch::ITeamDeathMatchConfigService> teamDeathMatchConfigService,
     std::shared_ptr<Services::GameModes::Common::ITeamGameModePlayersService> teamGameModePlayersService,
     std::shared_ptr<Services::TimeService::ITimeService> timeService, std::shared_ptr<UI::HUD::IGameHUD> gameHUD,
-    std::shared_ptr<UI::HUD::TeamMatch::ITeamDeathMatchHUD> teamDeathMatchHUD,
+    engine::Ref<UI::HUD::TeamMatch::ITeamDeathMatchHUD> teamDeathMatchHUD,
     std::shared_ptr<Characters::NPC::Spawner::IBotsBehaviourService> botsBehaviourService,
     std::shared_ptr<Services::Configs::Config> config, std::shared_ptr<engine::Time> time,
     UI::HUD::TeamMatch::BattleLogColorSettings battleLogColorSettings)
@@ -57,7 +57,9 @@ TeamDeathMatchController::~TeamDeathMatchController() {
 }
 
 void TeamDeathMatchController::Initialize() {
-    m_teamDeathMatchHUD->ConfigureBattleLog(m_config->Settings().battleLogItemSecondsLifeTime);
+    if (auto* hud = m_teamDeathMatchHUD.Get()) {
+        hud->ConfigureBattleLog(m_config->Settings().battleLogItemSecondsLifeTime);
+    }
 
     const Services::GameModes::TeamDeathMatch::Data::MatchInfo match = m_teamDeathMatchConfigService->CurrentMatch();
     m_teamDeathMatchModel = TeamDeathMatchModel();
@@ -74,9 +76,11 @@ void TeamDeathMatchController::Initialize() {
     // Ranked from the start, so a match that ends without a kill ranks its teams in team order.
     m_teamDeathMatchModel.UpdateTeamsRank();
 
-    m_teamDeathMatchHUD->SetSecondsLeft(m_teamDeathMatchModel.SecondsLeft());
-    m_teamDeathMatchHUD->SetPointsGoal(m_teamDeathMatchModel.PointsGoal());
-    m_teamDeathMatchHUD->UpdateTeamPoints(m_teamDeathMatchModel.TeamPoints());
+    if (auto* hud = m_teamDeathMatchHUD.Get()) {
+        hud->SetSecondsLeft(m_teamDeathMatchModel.SecondsLeft());
+        hud->SetPointsGoal(m_teamDeathMatchModel.PointsGoal());
+        hud->UpdateTeamPoints(m_teamDeathMatchModel.TeamPoints());
+    }
     ManageListeners(true);
 }
 
@@ -132,7 +136,9 @@ void TeamDeathMatchController::OnGameMatchReady(const GameMatchReadyEvent& /*eve
     }
     m_activeMatch = true;
     m_gameHUD->Show(true);
-    m_teamDeathMatchHUD->Show(true);
+    if (auto* hud = m_teamDeathMatchHUD.Get()) {
+        hud->Show(true);
+    }
     m_teamDeathMatchModel.SetTicksMatchStarted(UtcTicksNow());
 }
 
@@ -164,19 +170,23 @@ void TeamDeathMatchController::UpdatePointsPerDeath(const std::string& character
         return;
     }
 
-    m_teamDeathMatchHUD->AddBattleLog(PlayerName(*shooterId), PlayerName(characterId),
-                                      *shooterId == MAIN_PLAYER_ID
-                                          ? m_battleLogColorSettings.BackgroundMainPlayerKillsColor()
-                                          : m_battleLogColorSettings.BackgroundRegularColor(),
-                                      m_battleLogColorSettings.TextColor(),
-                                      characterId == MAIN_PLAYER_ID ? m_battleLogColorSettings.TextMainPlayerDiedColor()
-                                                                    : m_battleLogColorSettings.TextColor());
+    auto* hud = m_teamDeathMatchHUD.Get();
+    if (hud != nullptr) {
+        hud->AddBattleLog(PlayerName(*shooterId), PlayerName(characterId),
+                          *shooterId == MAIN_PLAYER_ID ? m_battleLogColorSettings.BackgroundMainPlayerKillsColor()
+                                                       : m_battleLogColorSettings.BackgroundRegularColor(),
+                          m_battleLogColorSettings.TextColor(),
+                          characterId == MAIN_PLAYER_ID ? m_battleLogColorSettings.TextMainPlayerDiedColor()
+                                                        : m_battleLogColorSettings.TextColor());
+    }
 
     // A kill inside the own team, the shooter's own death included, costs a point.
     m_teamDeathMatchModel.AddPoints(*shooterId, *shooterTeam, *shooterTeam == *diedTeam ? -1 : 1);
     m_teamDeathMatchModel.UpdateTeamsRank();
-    m_teamDeathMatchHUD->UpdateTeamPoints(m_teamDeathMatchModel.TeamPoints());
-    m_teamDeathMatchHUD->UpdateTeamRank(m_teamDeathMatchModel.TeamRank());
+    if (hud != nullptr) {
+        hud->UpdateTeamPoints(m_teamDeathMatchModel.TeamPoints());
+        hud->UpdateTeamRank(m_teamDeathMatchModel.TeamRank());
+    }
 
     const auto points = m_teamDeathMatchModel.TeamPoints().find(*shooterTeam);
     if (points != m_teamDeathMatchModel.TeamPoints().end() && points->second >= m_teamDeathMatchModel.PointsGoal()) {
@@ -187,7 +197,9 @@ void TeamDeathMatchController::UpdatePointsPerDeath(const std::string& character
 void TeamDeathMatchController::UpdateCountdownHUD() {
     if (m_secondsSincePreviousCountdownUpdate > SECONDS_TO_UPDATE_COUNTDOWN_HUD) {
         m_secondsSincePreviousCountdownUpdate = 0.0f;
-        m_teamDeathMatchHUD->SetSecondsLeft(m_teamDeathMatchModel.SecondsLeft());
+        if (auto* hud = m_teamDeathMatchHUD.Get()) {
+            hud->SetSecondsLeft(m_teamDeathMatchModel.SecondsLeft());
+        }
     } else {
         m_secondsSincePreviousCountdownUpdate += m_time->DeltaTime();
     }
@@ -203,7 +215,9 @@ void TeamDeathMatchController::CloseMatch(CloseMatchReason closeMatchReason) {
     m_matchClosed = true;
     m_teamDeathMatchModel.SetTicksMatchEnded(UtcTicksNow());
     m_gameHUD->Show(false);
-    m_teamDeathMatchHUD->Show(false);
+    if (auto* hud = m_teamDeathMatchHUD.Get()) {
+        hud->Show(false);
+    }
 
     std::vector<int32_t> winners = m_teamDeathMatchModel.GetWinnerTeamIds();
     Services::GameModes::Common::Events::CloseMatchEvent closeMatch;

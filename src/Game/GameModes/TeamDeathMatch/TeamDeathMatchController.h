@@ -8,6 +8,7 @@
 #include "Game/GameModes/TeamDeathMatch/TeamDeathMatchModel.h"
 #include "Game/UI/HUD/TeamMatch/BattleLogColorSettings.h"
 #include "Services/GameModes/Common/CloseMatchReason.h"
+#include "engine/core/Ref.h"
 #include "engine/di/Dependencies.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
@@ -85,17 +86,18 @@ public:
     using Inject = engine::di::Dependencies<
         QModules::EventsManager::IEventBus, Services::GameModes::TeamDeathMatch::ITeamDeathMatchConfigService,
         Services::GameModes::Common::ITeamGameModePlayersService, Services::TimeService::ITimeService,
-        UI::HUD::IGameHUD, UI::HUD::TeamMatch::ITeamDeathMatchHUD, Characters::NPC::Spawner::IBotsBehaviourService,
-        Services::Configs::Config, engine::Time>;
+        UI::HUD::IGameHUD, engine::Ref<UI::HUD::TeamMatch::ITeamDeathMatchHUD>,
+        Characters::NPC::Spawner::IBotsBehaviourService, Services::Configs::Config, engine::Time>;
 
     // `time` gives the frame's scaled time for the countdown text's refresh; the match clock
-    // itself reads `timeService`.
+    // itself reads `timeService`. The deathmatch HUD is a scene component: once it is gone the
+    // match goes on without showing anything.
     TeamDeathMatchController(
         std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,
         std::shared_ptr<Services::GameModes::TeamDeathMatch::ITeamDeathMatchConfigService> teamDeathMatchConfigService,
         std::shared_ptr<Services::GameModes::Common::ITeamGameModePlayersService> teamGameModePlayersService,
         std::shared_ptr<Services::TimeService::ITimeService> timeService, std::shared_ptr<UI::HUD::IGameHUD> gameHUD,
-        std::shared_ptr<UI::HUD::TeamMatch::ITeamDeathMatchHUD> teamDeathMatchHUD,
+        engine::Ref<UI::HUD::TeamMatch::ITeamDeathMatchHUD> teamDeathMatchHUD,
         std::shared_ptr<Characters::NPC::Spawner::IBotsBehaviourService> botsBehaviourService,
         std::shared_ptr<Services::Configs::Config> config, std::shared_ptr<engine::Time> time,
         UI::HUD::TeamMatch::BattleLogColorSettings battleLogColorSettings);
@@ -134,7 +136,7 @@ private:
     std::shared_ptr<Services::GameModes::Common::ITeamGameModePlayersService> m_teamGameModePlayersService;
     std::shared_ptr<Services::TimeService::ITimeService> m_timeService;
     std::shared_ptr<UI::HUD::IGameHUD> m_gameHUD;
-    std::shared_ptr<UI::HUD::TeamMatch::ITeamDeathMatchHUD> m_teamDeathMatchHUD;
+    engine::Ref<UI::HUD::TeamMatch::ITeamDeathMatchHUD> m_teamDeathMatchHUD;
     std::shared_ptr<Characters::NPC::Spawner::IBotsBehaviourService> m_botsBehaviourService;
     std::shared_ptr<Services::Configs::Config> m_config;
     std::shared_ptr<engine::Time> m_time;

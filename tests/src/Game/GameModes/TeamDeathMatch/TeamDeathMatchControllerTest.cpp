@@ -173,7 +173,9 @@ protected:
         colors.SetTextColor(TEXT);
         colors.SetTextMainPlayerDiedColor(MAIN_DIED);
         controller = std::make_shared<TeamDeathMatchController>(
-            bus, matchService, players, std::make_shared<Services::TimeService::LocalTimeService>(clock), gameHUD, hud,
+            bus, matchService, players, std::make_shared<Services::TimeService::LocalTimeService>(clock), gameHUD,
+            engine::Ref<Game::UI::HUD::TeamMatch::ITeamDeathMatchHUD>(
+                std::weak_ptr<Game::UI::HUD::TeamMatch::ITeamDeathMatchHUD>(hud)),
             street, config.Config(), time, colors);
         bus->AddListener<CloseMatchEvent>(QModules::EventsManager::IEventBus::Callback<CloseMatchEvent>(
             [this](const CloseMatchEvent& closed) { closes.push_back(closed); }));
