@@ -1,6 +1,7 @@
 #include "Project/GameBuildList.h"
 
 #include <string>
+#include <string_view>
 
 #include "Auto-generated/Scenes.h"
 #include "Game/Characters/Attacks/Projectiles/ProjectileLooks.h"
@@ -39,16 +40,16 @@
 namespace GRVN::Project {
 namespace {
 
-// The city, on which every match scene plays until the team deathmatch levels have their own
-// layouts.
+// The city, on which the money chase and the district play.
 constexpr const char* CITY_LEVEL = "CMMapForTeams";
 // What a dying civilian or police officer drops in the district.
 constexpr Game::GameModes::District::DistrictController::StreetMoney DISTRICT_STREET_MONEY{10, 20, 20, 30};
 
 engine::SceneBuilder GameSceneOf(const engine::assets::AssetCatalog& catalog,
-                                 const engine::assets::Resources& resources, Services::GameModes::GameType gameType) {
+                                 const engine::assets::Resources& resources, Services::GameModes::GameType gameType,
+                                 std::string_view levelName) {
     Game::Scene::GameScene::Settings settings;
-    settings.levelName = CITY_LEVEL;
+    settings.levelName = levelName;
     settings.installer = Game::Scene::GameScene::DefaultInstallerSettings(gameType);
     if (auto colors = Game::UI::HUD::TeamMatch::BattleLogColorSettings::Load(resources)) {
         settings.installer.battleLogColorSettings = *colors;
@@ -74,14 +75,15 @@ engine::SceneBuilder BuilderOf(std::string_view scene, const engine::assets::Ass
         return &MainMenu::MainMenuScene::Build;
     }
     if (scene == k::Scenes::CMMAP_FOR_TEAMS) {
-        return GameSceneOf(catalog, resources, GameType::ChasingMoney);
+        return GameSceneOf(catalog, resources, GameType::ChasingMoney, CITY_LEVEL);
     }
     if (scene == k::Scenes::MAP) {
-        return GameSceneOf(catalog, resources, GameType::District);
+        return GameSceneOf(catalog, resources, GameType::District, CITY_LEVEL);
     }
+    // Each team deathmatch scene plays on the level file of its own name.
     if (scene == k::Scenes::TDMNEIGHBORHOOD_LEVEL || scene == k::Scenes::TDMMAP_FOR_TEAMS ||
         scene == k::Scenes::TDMBANK_LEVEL) {
-        return GameSceneOf(catalog, resources, GameType::TeamDeathMatch);
+        return GameSceneOf(catalog, resources, GameType::TeamDeathMatch, scene);
     }
     return [](engine::Scene&) {};
 }

@@ -1,7 +1,9 @@
 #include "Utils/Debug/GameEventTrace.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "Game/Characters/BotPlayer/BotPlayerDiedEvent.h"
 #include "Game/Characters/InputHandler/IInputControlModeService.h"
 #include "Game/Characters/Main/Events/MainCharacterDiedEvent.h"
 #include "Game/Characters/NPC/Events/CivilianDiedEvent.h"
@@ -16,6 +18,7 @@
 #include "Services/Analytics/Events/TutorialScreenShown.h"
 #include "Services/Analytics/Events/WeaponSwitchedEvent.h"
 #include "Services/GameModes/Common/Events/CharacterMoneyUpdatedEvent.h"
+#include "Services/GameModes/Common/Events/CloseMatchEvent.h"
 #include "engine/core/Application.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/FramePhase.h"
@@ -29,11 +32,13 @@ namespace {
 
 using namespace GRVN::Game::UI::Modals::Popups::Events;
 using namespace GRVN::Services::Analytics::Events;
+using GRVN::Game::Characters::BotPlayer::BotPlayerDiedEvent;
 using GRVN::Game::Characters::Main::Events::MainCharacterDiedEvent;
 using GRVN::Game::Characters::NPC::Events::CivilianDiedEvent;
 using GRVN::Game::Characters::NPC::Events::PoliceDiedEvent;
 using GRVN::Game::Scene::Events::GameMatchReadyEvent;
 using GRVN::Services::GameModes::Common::Events::CharacterMoneyUpdatedEvent;
+using GRVN::Services::GameModes::Common::Events::CloseMatchEvent;
 using QModules::EventsManager::IEventBus;
 
 void Trace(const std::string& line) {
@@ -102,6 +107,8 @@ void GameEventTrace::ManageListeners(bool add) {
     const auto civilian = IEventBus::Callback<CivilianDiedEvent>::From(this, &GameEventTrace::OnCivilianDied);
     const auto police = IEventBus::Callback<PoliceDiedEvent>::From(this, &GameEventTrace::OnPoliceDied);
     const auto died = IEventBus::Callback<MainCharacterDiedEvent>::From(this, &GameEventTrace::OnMainCharacterDied);
+    const auto botDied = IEventBus::Callback<BotPlayerDiedEvent>::From(this, &GameEventTrace::OnBotPlayerDied);
+    const auto closed = IEventBus::Callback<CloseMatchEvent>::From(this, &GameEventTrace::OnCloseMatch);
     const auto money =
         IEventBus::Callback<CharacterMoneyUpdatedEvent>::From(this, &GameEventTrace::OnCharacterMoneyUpdated);
     const auto medkit = IEventBus::Callback<HpKitUsedEvent>::From(this, &GameEventTrace::OnHpKitUsed);
@@ -116,6 +123,8 @@ void GameEventTrace::ManageListeners(bool add) {
         m_eventBus->AddListener<CivilianDiedEvent>(civilian);
         m_eventBus->AddListener<PoliceDiedEvent>(police);
         m_eventBus->AddListener<MainCharacterDiedEvent>(died);
+        m_eventBus->AddListener<BotPlayerDiedEvent>(botDied);
+        m_eventBus->AddListener<CloseMatchEvent>(closed);
         m_eventBus->AddListener<CharacterMoneyUpdatedEvent>(money);
         m_eventBus->AddListener<HpKitUsedEvent>(medkit);
         m_eventBus->AddListener<WeaponSwitchedEvent>(weapon);
@@ -129,6 +138,8 @@ void GameEventTrace::ManageListeners(bool add) {
         m_eventBus->RemoveListener<CivilianDiedEvent>(civilian);
         m_eventBus->RemoveListener<PoliceDiedEvent>(police);
         m_eventBus->RemoveListener<MainCharacterDiedEvent>(died);
+        m_eventBus->RemoveListener<BotPlayerDiedEvent>(botDied);
+        m_eventBus->RemoveListener<CloseMatchEvent>(closed);
         m_eventBus->RemoveListener<CharacterMoneyUpdatedEvent>(money);
         m_eventBus->RemoveListener<HpKitUsedEvent>(medkit);
         m_eventBus->RemoveListener<WeaponSwitchedEvent>(weapon);
@@ -175,6 +186,16 @@ void GameEventTrace::OnPoliceDied(const PoliceDiedEvent& event) {
 
 void GameEventTrace::OnMainCharacterDied(const MainCharacterDiedEvent& event) {
     Trace(fmt::format("MainCharacterDiedEvent shooter={}", event.shooterInformation.CharacterId().value_or("")));
+}
+
+void GameEventTrace::OnBotPlayerDied(const BotPlayerDiedEvent& event) {
+    Trace(fmt::format("BotPlayerDiedEvent botId={} shooter={}", event.characterId,
+                      event.shooterInformation.CharacterId().value_or("")));
+}
+
+void GameEventTrace::OnCloseMatch(const CloseMatchEvent& event) {
+    Trace(fmt::format("CloseMatchEvent reason={} winners={}", engine::EnumToString(event.closeMatchReason),
+                      fmt::join(event.winnerTeamIds, ",")));
 }
 
 void GameEventTrace::OnCharacterMoneyUpdated(std::shared_ptr<CharacterMoneyUpdatedEvent> event) {

@@ -30,9 +30,13 @@ struct PoliceDiedEvent;
 namespace GRVN::Game::Characters::Main::Events {
 struct MainCharacterDiedEvent;
 }
+namespace GRVN::Game::Characters::BotPlayer {
+struct BotPlayerDiedEvent;
+}
 namespace GRVN::Services::GameModes::Common::Events {
 class CharacterMoneyUpdatedEvent;
-}
+struct CloseMatchEvent;
+}  // namespace GRVN::Services::GameModes::Common::Events
 namespace GRVN::Services::Analytics::Events {
 class HpKitUsedEvent;
 class WeaponSwitchedEvent;
@@ -47,8 +51,9 @@ namespace GRVN::Utils::Debug {
 
 // A tester's trace of a run: writes a line "[GameEventTrace] ..." to the engine log for every
 // scene loaded and for the screens' events (lobby shown, tutorial pages, popups shown and
-// hidden, match loading), the match's (ready, street characters and the local player killed,
-// the local player's money gains, medkits used and weapons switched), control-scheme change and
+// hidden, match loading), the match's (ready, street characters, bot players and the local
+// player killed, the local player's money gains, medkits used, weapons switched, a team match's
+// close with its reason and winners), control-scheme change and
 // time-scale change (looked at once a frame), so a headless run can be followed from its log.
 class GameEventTrace {
 public:
@@ -73,6 +78,8 @@ private:
     void OnCivilianDied(const Game::Characters::NPC::Events::CivilianDiedEvent& event);
     void OnPoliceDied(const Game::Characters::NPC::Events::PoliceDiedEvent& event);
     void OnMainCharacterDied(const Game::Characters::Main::Events::MainCharacterDiedEvent& event);
+    void OnBotPlayerDied(const Game::Characters::BotPlayer::BotPlayerDiedEvent& event);
+    void OnCloseMatch(const Services::GameModes::Common::Events::CloseMatchEvent& event);
     void OnCharacterMoneyUpdated(
         std::shared_ptr<Services::GameModes::Common::Events::CharacterMoneyUpdatedEvent> event);
     void OnHpKitUsed(std::shared_ptr<Services::Analytics::Events::HpKitUsedEvent> event);
