@@ -13,6 +13,7 @@
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
+#include "Game/GameModes/ChasingMoney/Carriers/CarrierTemplate.h"
 #include "Game/GameModes/ChasingMoney/Guards/GuardTemplate.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/Scene/GameScene.h"
@@ -108,6 +109,7 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::Characters::BotPlayer::BotPlayerTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Game::Vehicles::VehicleTemplates::Register(application.Templates(), catalog);
+    Game::GameModes::ChasingMoney::Carriers::CarrierTemplate::Register(application.Templates(), catalog);
     Game::GameModes::ChasingMoney::Guards::GuardTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());

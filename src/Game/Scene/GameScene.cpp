@@ -13,6 +13,8 @@
 #include "Game/Characters/NPC/Civilians/CivilianTemplate.h"
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
+#include "Game/GameModes/ChasingMoney/Carriers/CarrierTemplate.h"
+#include "Game/GameModes/ChasingMoney/Guards/GuardTemplate.h"
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUDBuilder.h"
 #include "Game/Scene/CamerasTemplate.h"
 #include "Game/Scene/GameLevelLoader.h"
@@ -111,6 +113,8 @@ GameInstaller::Settings GameScene::DefaultInstallerSettings(Services::GameModes:
     settings.policeSkinsSettings = Characters::NPC::Police::PoliceTemplate::DefaultSkins();
     settings.playerBotSkinsSettings = Characters::BotPlayer::BotPlayerTemplate::DefaultSkins();
     settings.playerMainSkinSettings.mainCharacter = Characters::Main::LocalPlayerTemplate::NAME;
+    settings.carrierSkinsSettings = GameModes::ChasingMoney::Carriers::CarrierTemplate::DefaultSkins();
+    settings.guardSkinsSettings = GameModes::ChasingMoney::Guards::GuardTemplate::DefaultSkins();
     return settings;
 }
 
