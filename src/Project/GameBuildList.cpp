@@ -15,6 +15,7 @@
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/ChasingMoney/Bots/ChasingMoneyBotPlayerTemplate.h"
+#include "Game/GameModes/ChasingMoney/Carriers/CarrierTemplate.h"
 #include "Game/GameModes/ChasingMoney/Guards/GuardTemplate.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/TeamDeathMatch/Bots/TeamDeathMatchBotTemplate.h"
@@ -116,6 +117,7 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::GameModes::TeamDeathMatch::Bots::TeamDeathMatchBotTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Game::Vehicles::VehicleTemplates::Register(application.Templates(), catalog);
+    Game::GameModes::ChasingMoney::Carriers::CarrierTemplate::Register(application.Templates(), catalog);
     Game::GameModes::ChasingMoney::Guards::GuardTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());

@@ -14,6 +14,8 @@
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/ChasingMoney/Bots/ChasingMoneyBotPlayerTemplate.h"
+#include "Game/GameModes/ChasingMoney/Carriers/CarrierTemplate.h"
+#include "Game/GameModes/ChasingMoney/Guards/GuardTemplate.h"
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUDBuilder.h"
 #include "Game/GameModes/TeamDeathMatch/Bots/TeamDeathMatchBotTemplate.h"
 #include "Game/Scene/CamerasTemplate.h"
@@ -119,6 +121,8 @@ GameInstaller::Settings GameScene::DefaultInstallerSettings(Services::GameModes:
         settings.playerBotSkinsSettings = GameModes::TeamDeathMatch::Bots::TeamDeathMatchBotTemplate::DefaultSkins();
     }
     settings.playerMainSkinSettings.mainCharacter = Characters::Main::LocalPlayerTemplate::NAME;
+    settings.carrierSkinsSettings = GameModes::ChasingMoney::Carriers::CarrierTemplate::DefaultSkins();
+    settings.guardSkinsSettings = GameModes::ChasingMoney::Guards::GuardTemplate::DefaultSkins();
     return settings;
 }
 
