@@ -13,6 +13,7 @@
 #include "Game/Characters/NPC/Civilians/CivilianTemplate.h"
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
+#include "Game/Characters/UI/WeaponIconLoader.h"
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/ChasingMoney/Bots/ChasingMoneyBotPlayerTemplate.h"
 #include "Game/GameModes/ChasingMoney/Carriers/CarrierTemplate.h"
@@ -103,6 +104,8 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::Characters::Health::HealVFXTemplate::Register(application.Templates(), catalog);
     Game::Characters::Money::MoneyTemplates::Register(application.Templates());
     Game::Characters::UI::CharacterCanvasTemplate::Register(application.Templates());
+    Game::Characters::UI::WeaponIconLoader::RegisterSprites(
+        catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedButtonIcons(resources));
     Game::UI::HUD::Markers::MarkerTemplates::Register(application.Templates());
     Game::Characters::Attacks::Projectiles::ProjectileLooks::Register(application.Templates(), catalog);
     Game::Characters::NPC::Police::PoliceTemplate::Register(

@@ -61,6 +61,18 @@ std::vector<std::string> WeaponModelsBuilder::PackagedWeaponIds(const engine::as
     return weaponIds;
 }
 
+std::vector<std::string> WeaponModelsBuilder::PackagedButtonIcons(const engine::assets::Resources& resources) {
+    std::vector<std::string> icons;
+    if (const std::optional<ConfigData> config = ReadPackagedConfig(resources)) {
+        for (const auto& [key, row] : config->weapons) {
+            if (!row.buttonIcon.empty() && std::find(icons.begin(), icons.end(), row.buttonIcon) == icons.end()) {
+                icons.push_back(row.buttonIcon);
+            }
+        }
+    }
+    return icons;
+}
+
 engine::Ref<WeaponChooser> WeaponModelsBuilder::AddWeaponModels(engine::GameObject& root, engine::Transform& hand,
                                                                 const std::vector<std::string>& weaponIds,
                                                                 const glm::vec3& muzzleOffset) {

@@ -31,6 +31,9 @@ public:
     // unless one of them is it. Only "grenade" when the configuration is missing or does not read
     // (logged as an error).
     static std::vector<std::string> PackagedWeaponIds(const engine::assets::Resources& resources);
+    // The distinct button icons of the packaged configuration's weapon rows, in the file's order;
+    // none when it is missing or does not read (logged as an error).
+    static std::vector<std::string> PackagedButtonIcons(const engine::assets::Resources& resources);
 
     // Under `hand`, one hidden model per id, named after it, with a child MUZZLE `muzzleOffset`
     // ahead of the model (at the model itself for "grenade", where the grenade leaves the hand);

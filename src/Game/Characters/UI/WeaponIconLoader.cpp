@@ -8,8 +8,10 @@
 #include "Services/Weapons/Data/WeaponInfo.h"
 #include "Utils/Logger/GRVNLogger.h"
 #include "engine/assets/Addressables.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 namespace GRVN::Game::Characters::UI {
 
@@ -30,6 +32,16 @@ std::optional<std::string> WeaponIconLoader::Address(const std::string& buttonIc
         return std::nullopt;
     }
     return std::string(ADDRESS_PREFIX) + buttonIcon + ADDRESS_SUFFIX;
+}
+
+void WeaponIconLoader::RegisterSprites(engine::assets::AssetCatalog& catalog,
+                                       const std::vector<std::string>& buttonIcons) {
+    for (const std::string& icon : buttonIcons) {
+        if (const std::optional<std::string> address = Address(icon)) {
+            catalog.Register<engine::ui::Sprite>(
+                *address, [id = *address] { return std::make_shared<engine::ui::Sprite>(engine::ui::Sprite{id}); });
+        }
+    }
 }
 
 void WeaponIconLoader::Load(const Services::Weapons::Data::WeaponInfo& weaponInfo) {

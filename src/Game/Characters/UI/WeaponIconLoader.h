@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/async/CancellationSource.h"
@@ -12,7 +13,8 @@
 
 namespace engine::assets {
 class Addressables;
-}
+class AssetCatalog;
+}  // namespace engine::assets
 namespace engine::ui {
 class Image;
 }
@@ -38,6 +40,9 @@ public:
     WeaponIconLoader(const WeaponIconLoader&) = delete;
     WeaponIconLoader& operator=(const WeaponIconLoader&) = delete;
 
+    // Makes each icon's address loadable as a sprite of that address; icons that make no address
+    // are left out (and logged when a weapon asks for them).
+    static void RegisterSprites(engine::assets::AssetCatalog& catalog, const std::vector<std::string>& buttonIcons);
     // The icon's address, or none for a ButtonIcon that is empty or has other characters.
     static std::optional<std::string> Address(const std::string& buttonIcon);
 

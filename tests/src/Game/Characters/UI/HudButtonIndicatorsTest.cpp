@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "../Templates/CharacterTestWorld.h"
 #include "Game/Characters/Animations/Dodge/CharacterDodgeService.h"
 #include "Game/Characters/Attacks/Grenades/CharacterGrenadeService.h"
+#include "Game/Characters/Attacks/WeaponModelsBuilder.h"
 #include "Game/Characters/UI/DodgeButtonIndicator.h"
 #include "Game/Characters/UI/GrenadeButtonIndicator.h"
 #include "Game/Characters/UI/ReloadWeaponIndicator.h"
@@ -16,8 +18,11 @@
 #include "Services/Weapons/WeaponService.h"
 #include "Utils/Buttons/ButtonExposed.h"
 #include "engine/assets/Addressables.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace GRVN::Game::Characters::UI {
@@ -181,6 +186,25 @@ TEST_F(HudButtonIndicatorsTest, TheSwitchButtonSwitchesAndShowsTheWeaponsNameAnd
     scene.world.App().Scenes().Destroy(indicator->GetGameObject());
     scene.world.StepFrames(1);
     EXPECT_EQ(scene.services->Addressables()->ReferenceCount({rifleIcon}), 0) << "the held icon is given back";
+}
+
+// Every packaged weapon's button icon is a sprite of the catalog, and no other text is made one.
+TEST(WeaponIconLoaderTest, ThePackagedWeaponsIconsAreRegisteredAsSprites) {
+    const engine::assets::Resources packaged(std::filesystem::path(GRVN_CONTENT_DIR) / "Resources");
+    const std::vector<std::string> icons = Attacks::WeaponModelsBuilder::PackagedButtonIcons(packaged);
+    ASSERT_FALSE(icons.empty());
+    engine::assets::AssetCatalog catalog;
+    std::vector<std::string> registered = icons;
+    registered.push_back("../x");
+    WeaponIconLoader::RegisterSprites(catalog, registered);
+    for (const std::string& icon : icons) {
+        const std::string address = *WeaponIconLoader::Address(icon);
+        const auto entry = catalog.Find(address);
+        ASSERT_TRUE(entry) << address;
+        EXPECT_EQ(*std::static_pointer_cast<const engine::ui::Sprite>(entry->load()), engine::ui::Sprite{address});
+    }
+    EXPECT_FALSE(
+        catalog.Contains(std::string(WeaponIconLoader::ADDRESS_PREFIX) + "../x" + WeaponIconLoader::ADDRESS_SUFFIX));
 }
 
 TEST(WeaponIconLoaderTest, OnlyLettersDigitsUnderscoresAndDashesMakeAnAddress) {
