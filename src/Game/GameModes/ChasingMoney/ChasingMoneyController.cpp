@@ -13,6 +13,7 @@
 #include "Game/Characters/NPC/Spawner/IBotsBehaviourService.h"
 #include "Game/GameModes/ChasingMoney/Carriers/Events/CarrierDiedEvent.h"
 #include "Game/GameModes/ChasingMoney/Guards/Events/GuardDiedEvent.h"
+#include "Game/GameModes/Teams/TeamBattleLog.h"
 #include "Game/Scene/Events/GameMatchReadyEvent.h"
 #include "Game/Scene/IPlayersProviderService.h"
 #include "Game/UI/HUD/IChasingMoneyHUD.h"
@@ -46,10 +47,6 @@ using Services::GameModes::Common::Events::CharacterMoneyUpdatedEvent;
 using Services::GameModes::Common::Events::PlayerLevelUpVisualEvent;
 using UI::Modals::Popups::Data::PopupType;
 using UI::Modals::Popups::Events::ShowPopupEvent;
-
-std::string BattleLogName(const std::string& playerId) {
-    return playerId == ChasingMoneyController::MAIN_PLAYER_ID ? "YOU" : "PLAYER " + playerId;
-}
 
 bool KilledByMainPlayer(const Characters::Data::ShooterInformation& shooter) {
     return shooter.CharacterId() == ChasingMoneyController::MAIN_PLAYER_ID;
@@ -316,14 +313,7 @@ void ChasingMoneyController::AddBattleLog(const std::string& diedId,
     if (!teams.contains(diedId) || !shooterId || shooterId->empty() || !teams.contains(*shooterId)) {
         return;
     }
-    const bool mainPlayerKilled = *shooterId == MAIN_PLAYER_ID;
-    const bool mainPlayerDied = diedId == MAIN_PLAYER_ID;
-    m_chasingMoneyHUD->AddBattleLog(
-        BattleLogName(*shooterId), BattleLogName(diedId),
-        mainPlayerKilled ? m_battleLogColorSettings.BackgroundMainPlayerKillsColor()
-                         : m_battleLogColorSettings.BackgroundRegularColor(),
-        m_battleLogColorSettings.TextColor(),
-        mainPlayerDied ? m_battleLogColorSettings.TextMainPlayerDiedColor() : m_battleLogColorSettings.TextColor());
+    Teams::TeamBattleLog::AddKill(*m_chasingMoneyHUD, m_battleLogColorSettings, *shooterId, diedId);
 }
 
 void ChasingMoneyController::RecordDeathPlace(const std::string& playerId) {

@@ -1,8 +1,8 @@
 #include "Game/GameModes/ChasingMoney/ChasingMoneyModel.h"
 
-#include <algorithm>
-#include <functional>
 #include <string>
+
+#include "Game/GameModes/Teams/TeamStandings.h"
 
 namespace GRVN::Game::GameModes::ChasingMoney {
 
@@ -19,22 +19,7 @@ void ChasingMoneyModel::SetUpTeams(int32_t numberOfTeams, int32_t numberOfMember
 }
 
 void ChasingMoneyModel::RankTeams() {
-    std::vector<int32_t> values;
-    for (const auto& [team, points] : TeamPoints) {
-        if (std::find(values.begin(), values.end(), points) == values.end()) {
-            values.push_back(points);
-        }
-    }
-    std::sort(values.begin(), values.end(), std::greater<>());
-    int32_t rank = 0;
-    for (const int32_t value : values) {
-        for (const auto& [team, points] : TeamPoints) {
-            if (points == value) {
-                TeamRank.insert_or_assign(team, rank);
-                ++rank;
-            }
-        }
-    }
+    TeamRank = Teams::TeamStandings::Ranks(TeamPoints);
 }
 
 ChasingMoneyModel::Top ChasingMoneyModel::FindTopPlayer() const {
@@ -49,17 +34,7 @@ ChasingMoneyModel::Top ChasingMoneyModel::FindTopPlayer() const {
 }
 
 std::vector<int32_t> ChasingMoneyModel::WinnerTeams() const {
-    int32_t best = 0;
-    std::vector<int32_t> winners;
-    for (const auto& [team, points] : TeamPoints) {
-        if (points > best) {
-            best = points;
-            winners = {team};
-        } else if (points == best) {
-            winners.push_back(team);
-        }
-    }
-    return winners;
+    return Teams::TeamStandings::Winners(TeamPoints);
 }
 
 bool ChasingMoneyModel::RecordDeathPlace(const std::string& playerId) {

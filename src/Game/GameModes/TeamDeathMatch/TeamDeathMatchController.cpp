@@ -7,6 +7,7 @@
 #include "Game/Characters/Data/ShooterInformation.h"
 #include "Game/Characters/Main/Events/MainCharacterDiedEvent.h"
 #include "Game/Characters/NPC/Spawner/IBotsBehaviourService.h"
+#include "Game/GameModes/Teams/TeamBattleLog.h"
 #include "Game/Scene/Events/GameMatchReadyEvent.h"
 #include "Game/UI/HUD/IGameHUD.h"
 #include "Game/UI/HUD/TeamMatch/ITeamDeathMatchHUD.h"
@@ -125,10 +126,6 @@ void TeamDeathMatchController::ManageListeners(bool add) {
     }
 }
 
-std::string TeamDeathMatchController::PlayerName(const std::string& playerId) {
-    return playerId == MAIN_PLAYER_ID ? std::string(MAIN_PLAYER_NAME) : PLAYER_NAME_PREFIX + playerId;
-}
-
 void TeamDeathMatchController::OnGameMatchReady(const GameMatchReadyEvent& /*event*/) {
     // A closed match stays closed: a late or repeated ready signal does not reopen it.
     if (m_activeMatch || m_matchClosed) {
@@ -172,12 +169,7 @@ void TeamDeathMatchController::UpdatePointsPerDeath(const std::string& character
 
     auto* hud = m_teamDeathMatchHUD.Get();
     if (hud != nullptr) {
-        hud->AddBattleLog(PlayerName(*shooterId), PlayerName(characterId),
-                          *shooterId == MAIN_PLAYER_ID ? m_battleLogColorSettings.BackgroundMainPlayerKillsColor()
-                                                       : m_battleLogColorSettings.BackgroundRegularColor(),
-                          m_battleLogColorSettings.TextColor(),
-                          characterId == MAIN_PLAYER_ID ? m_battleLogColorSettings.TextMainPlayerDiedColor()
-                                                        : m_battleLogColorSettings.TextColor());
+        Teams::TeamBattleLog::AddKill(*hud, m_battleLogColorSettings, *shooterId, characterId);
     }
 
     // A kill inside the own team, the shooter's own death included, costs a point.

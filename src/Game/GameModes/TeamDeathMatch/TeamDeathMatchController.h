@@ -77,10 +77,8 @@ class TeamDeathMatchController final : public engine::di::IInitializable,
 public:
     // How often the countdown text is refreshed, in scaled seconds.
     static constexpr float SECONDS_TO_UPDATE_COUNTDOWN_HUD = 0.5f;
-    // The local player's id and the name the battle log gives it.
+    // The local player's id.
     static constexpr const char* MAIN_PLAYER_ID = "0";
-    static constexpr const char* MAIN_PLAYER_NAME = "YOU";
-    static constexpr const char* PLAYER_NAME_PREFIX = "PLAYER ";
 
     using Interfaces = std::tuple<engine::di::IInitializable, engine::di::ITickable, engine::di::IDisposable>;
     using Inject = engine::di::Dependencies<
@@ -117,7 +115,6 @@ public:
     const TeamDeathMatchModel& Model() const { return m_teamDeathMatchModel; }
 
     // "YOU" for the local player, else "PLAYER " and the id.
-    static std::string PlayerName(const std::string& playerId);
 
 private:
     void OnGameMatchReady(const Scene::Events::GameMatchReadyEvent& event);

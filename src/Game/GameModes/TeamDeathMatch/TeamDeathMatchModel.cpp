@@ -1,7 +1,8 @@
 #include "Game/GameModes/TeamDeathMatch/TeamDeathMatchModel.h"
 
 #include <algorithm>
-#include <functional>
+
+#include "Game/GameModes/Teams/TeamStandings.h"
 
 namespace GRVN::Game::GameModes::TeamDeathMatch {
 
@@ -28,38 +29,11 @@ void TeamDeathMatchModel::AddPoints(const std::string& playerId, int32_t teamId,
 }
 
 void TeamDeathMatchModel::UpdateTeamsRank() {
-    std::vector<int32_t> values;
-    values.reserve(m_teamPoints.size());
-    for (const auto& [teamId, points] : m_teamPoints) {
-        values.push_back(points);
-    }
-    std::sort(values.begin(), values.end(), std::greater<>());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-
-    int32_t rank = 0;
-    for (const int32_t value : values) {
-        for (const auto& [teamId, points] : m_teamPoints) {
-            if (points == value) {
-                m_teamRank[teamId] = rank;
-                ++rank;
-            }
-        }
-    }
+    m_teamRank = Teams::TeamStandings::Ranks(m_teamPoints);
 }
 
 std::vector<int32_t> TeamDeathMatchModel::GetWinnerTeamIds() const {
-    std::vector<int32_t> winners;
-    int32_t bestScore = 0;
-    for (const auto& [teamId, points] : m_teamPoints) {
-        if (points > bestScore) {
-            winners.clear();
-            bestScore = points;
-        }
-        if (points == bestScore) {
-            winners.push_back(teamId);
-        }
-    }
-    return winners;
+    return Teams::TeamStandings::Winners(m_teamPoints);
 }
 
 void TeamDeathMatchModel::Dispose() {
