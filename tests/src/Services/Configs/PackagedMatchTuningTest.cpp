@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QModules/EventsManager/EventBus.h"
+#include "Services/Configs/Config.h"
+#include "Services/Configs/LoadConfigProcessor.h"
+#include "Services/Configs/LocalConfigService.h"
+#include "Services/GameModes/ChasingMoney/ChasingMoneyConfigService.h"
+#include "Services/Levels/LevelsConfigService.h"
+#include "Services/Police/PoliceConfigService.h"
+#include "Services/Weapons/WeaponsConfigService.h"
+#include "engine/assets/Resources.h"
+#include "engine/testing/LogCapture.h"
+
+// The packaged configuration's numbers, weighed against one another as a money-chase match puts
+// them together: who can hit whom from where, who can follow whom, and what each kill is worth.
+// A value changed on its own that breaks one of these makes a match where a fight cannot
+// happen, so each test names the characters involved.
+namespace GRVN::Services::Configs {
+namespace {
+
+// How far a weapon's bullets fly before they vanish.
+float Reach(const Weapons::Data::WeaponInfo& weapon) {
+    return static_cast<float>(weapon.BulletVelocity) * weapon.BulletLifetime;
+}
+
+class PackagedMatchTuningTest : public ::testing::Test {
+protected:
+    PackagedMatchTuningTest() {
+        m_config->Initialize();
+        m_processor->Initialize();
+        m_levels->Initialize();
+        m_weapons->Initialize();
+        m_chasingMoney->Initialize();
+    }
+    ~PackagedMatchTuningTest() override {
+        m_chasingMoney->Dispose();
+        m_weapons->Dispose();
+        m_levels->Dispose();
+        m_processor->Dispose();
+        m_config->Dispose();
+    }
+
+    const QModules::GameConfiguration::ConfigLoader::Settings& Settings() const { return m_config->Settings(); }
+
+    // The largest multiplier of a progression row: what a bot or player reaches at its top level.
+    float TopMultiplier(const std::string& row) const {
+        const auto& rows = m_config->PlayersProgressionChasingMoney();
+        const auto found = rows.find(row);
+        if (found == rows.end() || found->second.multiplierValues.empty()) {
+            ADD_FAILURE() << "no progression row " << row;
+            return 1.0f;
+        }
+        const auto& values = found->second.multiplierValues;
+        return *std::max_element(values.begin(), values.end());
+    }
+
+    engine::testing::LogCapture m_log;
+    std::shared_ptr<const engine::assets::Resources> m_resources = std::make_shared<const engine::assets::Resources>();
+    std::shared_ptr<QModules::EventsManager::EventBus> m_bus = std::make_shared<QModules::EventsManager::EventBus>();
+    std::shared_ptr<LocalConfigService> m_loader = std::make_shared<LocalConfigService>(m_resources);
+    std::shared_ptr<Config> m_config = std::make_shared<Config>(m_bus, m_loader, m_loader);
+    std::shared_ptr<LoadConfigProcessor> m_processor = std::make_shared<LoadConfigProcessor>(m_config, m_loader);
+    std::shared_ptr<Levels::LevelsConfigService> m_levels =
+        std::make_shared<Levels::LevelsConfigService>(m_config, m_bus, [] { return std::string(); });
+    std::shared_ptr<Weapons::WeaponsConfigService> m_weapons =
+        std::make_shared<Weapons::WeaponsConfigService>(m_config, m_bus);
+    std::shared_ptr<GameModes::ChasingMoney::ChasingMoneyConfigService> m_chasingMoney =
+        std::make_shared<GameModes::ChasingMoney::ChasingMoneyConfigService>(m_config, m_bus, m_levels, m_weapons);
+    Police::PoliceConfigService m_police{m_config};
+};
+
+TEST_F(PackagedMatchTuningTest, EveryShooterHitsFromWhereItStartsShooting) {
+    struct Shooter {
+        std::string who;
+        float shootingDistance;
+        std::string weaponId;
+    };
+    const auto& settings = Settings();
+    std::vector<Shooter> shooters = {
+        // A bot shoots farther as it rises in level; its bullets are those of its weapon's base row.
+        {"a bot player at its top level", settings.playerBotShootingDistance * TopMultiplier("bot_shooting_distance"),
+         settings.playerBotWeaponId},
+        {"a guard", settings.guardShootingDistance, settings.guardWeaponId},
+        {"the police defaults", settings.policeShootingDistance, settings.policeWeaponId},
+    };
+    for (const auto& [id, row] : m_police.GetPolice()) {
+        shooters.push_back({"the police row " + id, row.shootingDistance, row.weaponId});
+    }
+    // The local player's aim and auto-shoot pick targets within the weapon's aiming distance.
+    for (const auto& [id, weapon] : m_weapons->Weapons()) {
+        shooters.push_back({"the player with " + id, weapon.AimingDistance, id});
+    }
+    for (const Shooter& shooter : shooters) {
+        const auto weapon = m_weapons->GetWeaponById(shooter.weaponId);
+        ASSERT_TRUE(weapon.has_value()) << shooter.who;
+        EXPECT_GE(Reach(*weapon), shooter.shootingDistance)
+            << shooter.who << " shoots from " << shooter.shootingDistance << " m with " << shooter.weaponId
+            << ", whose bullets fly " << Reach(*weapon) << " m";
+    }
+}
+
+TEST_F(PackagedMatchTuningTest, GuardsAnswerWhoeverCanShootTheirCarrier) {
+    const auto& settings = Settings();
+    const float botShootingDistance = settings.playerBotShootingDistance * TopMultiplier("bot_shooting_distance");
+    const auto pistol = m_weapons->GetWeaponById(settings.playersDefaultWeaponId);
+    ASSERT_TRUE(pistol.has_value());
+    // A guard stands on its ring, guardSpawnDistanceFromCarrier from the carrier; the attacker
+    // shooting at the carrier from its own range is at most that much farther from the guard.
+    const float ring = settings.guardSpawnDistanceFromCarrier;
+    EXPECT_GE(settings.guardTriggerDistanceFromEnemy, botShootingDistance + ring) << "a bot at its top level";
+    EXPECT_GE(settings.guardTriggerDistanceFromEnemy, pistol->AimingDistance + ring) << "the player with its pistol";
+    // A guard that notices an enemy closes in until it can shoot, without leaving its carrier.
+    EXPECT_GT(settings.guardTriggerDistanceFromEnemy, settings.guardShootingDistance);
+    EXPECT_GE(settings.guardShootingDistance + settings.guardMaxDistanceFromCarrier,
+              settings.guardTriggerDistanceFromEnemy);
+    EXPECT_GT(settings.guardMaxTriggerDistanceFromCarrier, settings.guardMaxDistanceFromCarrier);
+    // The ring keeps up with a running carrier.
+    EXPECT_GE(settings.guardRunningSpeed, settings.carrierRunningSpeed);
+}
+
+TEST_F(PackagedMatchTuningTest, ACarrierStopsWhenShotAtFromABotsRange) {
+    const auto& settings = Settings();
+    EXPECT_GE(settings.carrierFreezeDistance, settings.playerBotShootingDistance);
+    EXPECT_GT(settings.carrierFreezeTime, 0.0f);
+    // It walks slower than anyone who hunts it runs.
+    EXPECT_LT(settings.carrierWalkingSpeed, settings.playerBotRunningSpeed);
+    EXPECT_LT(settings.carrierWalkingSpeed, settings.playerRunningSpeed);
+}
+
+TEST_F(PackagedMatchTuningTest, ThePlayerCanOutrunThePoliceOfEveryLevel) {
+    for (const auto& [id, row] : m_police.GetPolice()) {
+        EXPECT_GT(Settings().playerRunningSpeed, row.runningSpeed) << id;
+        EXPECT_GT(row.shotDetectionDistance, row.shootingDistance) << id;
+    }
+}
+
+TEST_F(PackagedMatchTuningTest, AMatchSeesEveryCarrierWaveAndRewardsTheHarderKills) {
+    const auto& settings = Settings();
+    for (const auto& [id, match] : m_chasingMoney->Matches()) {
+        SCOPED_TRACE(id);
+        const auto waves = static_cast<float>(match.LevelInfo.CarrierWaves.size());
+        EXPECT_LT(waves * settings.carrierWaveDelay, match.MatchSeconds / 2.0f) << "the waves' delays alone";
+        // Street kills pay a range, so no two teams tie by the same kills; a police officer pays
+        // more than a civilian, a guard more than an officer, and a carrier more than all.
+        EXPECT_LT(match.CiviliansMinMoneyOnDeath, match.CiviliansMaxMoneyOnDeath);
+        EXPECT_LT(match.PoliceMinMoneyOnDeath, match.PoliceMaxMoneyOnDeath);
+        EXPECT_LT(match.GuardsMinMoneyOnDeath, match.GuardsMaxMoneyOnDeath);
+        EXPECT_GT(match.PoliceMaxMoneyOnDeath, match.CiviliansMaxMoneyOnDeath);
+        EXPECT_GT(match.GuardsMaxMoneyOnDeath, match.PoliceMaxMoneyOnDeath);
+        for (const auto& wave : match.LevelInfo.CarrierWaves) {
+            for (const auto& carrier : wave.Carriers) {
+                EXPECT_GT(carrier.MoneyAmount, match.GuardsMaxMoneyOnDeath);
+            }
+        }
+        // One street kill is not a level; the first level comes within a carrier and a few kills.
+        ASSERT_FALSE(match.MoneyProgressionLevels.empty());
+        EXPECT_GT(match.MoneyProgressionLevels.front(), match.PoliceMaxMoneyOnDeath);
+        EXPECT_GT(match.CashLosingPercent, 0.0f);
+        EXPECT_LT(match.CashLosingPercent, 1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace GRVN::Services::Configs
