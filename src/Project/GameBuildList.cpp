@@ -13,6 +13,7 @@
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
+#include "Game/GameModes/ChasingMoney/Bots/ChasingMoneyBotPlayerTemplate.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/Scene/GameScene.h"
 #include "Game/UI/HUD/Markers/MarkerTemplates.h"
@@ -105,6 +106,8 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::Characters::Main::LocalPlayerTemplate::Register(application.Templates(), resources);
     Game::Crates::CrateTemplates::Register(application.Templates(), catalog, resources);
     Game::Characters::BotPlayer::BotPlayerTemplate::Register(
+        application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
+    Game::GameModes::ChasingMoney::Bots::ChasingMoneyBotPlayerTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Game::Vehicles::VehicleTemplates::Register(application.Templates(), catalog);
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());

@@ -13,6 +13,7 @@
 #include "Game/Characters/NPC/Civilians/CivilianTemplate.h"
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
+#include "Game/GameModes/ChasingMoney/Bots/ChasingMoneyBotPlayerTemplate.h"
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUDBuilder.h"
 #include "Game/Scene/CamerasTemplate.h"
 #include "Game/Scene/GameLevelLoader.h"
@@ -110,6 +111,9 @@ GameInstaller::Settings GameScene::DefaultInstallerSettings(Services::GameModes:
     settings.civilianSkinsSettings = Characters::NPC::Civilians::CivilianTemplate::DefaultSkins();
     settings.policeSkinsSettings = Characters::NPC::Police::PoliceTemplate::DefaultSkins();
     settings.playerBotSkinsSettings = Characters::BotPlayer::BotPlayerTemplate::DefaultSkins();
+    if (gameType == Services::GameModes::GameType::ChasingMoney) {
+        settings.playerBotSkinsSettings = GameModes::ChasingMoney::Bots::ChasingMoneyBotPlayerTemplate::DefaultSkins();
+    }
     settings.playerMainSkinSettings.mainCharacter = Characters::Main::LocalPlayerTemplate::NAME;
     return settings;
 }

@@ -161,6 +161,8 @@ protected:
         return m_weaponsConfigService;
     }
     const engine::Ref<Health::ICharacterHealth>& CharacterHealth() const { return m_characterHealth; }
+    // The medkit collector; the subclasses' seekers ask it for the nearest medkit.
+    const std::shared_ptr<Crates::CrateCollector>& GetCrateCollector() const { return m_crateCollector; }
 
 private:
     void SetColliders(bool enabled);

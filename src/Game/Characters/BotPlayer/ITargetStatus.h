@@ -10,7 +10,7 @@ class ITargetStatus {
 public:
     virtual ~ITargetStatus() = default;
 
-    virtual BotPlayer::SeekTargetType SeekTargetType() const = 0;
+    virtual ::GRVN::Game::Characters::BotPlayer::SeekTargetType SeekTargetType() const = 0;
     // The target is within shooting distance and in sight.
     virtual bool CanAimToShootTarget() const = 0;
     // The transform pursued; empty when none.

@@ -9,6 +9,7 @@
 
 #include "Game/Characters/Aim/PeekOutDirection.h"
 #include "Game/Characters/Controls/CountedCharacterControls.h"
+#include "Game/Characters/Controls/ICharacterMoneyProvider.h"
 #include "Game/Characters/InputHandler/InputControlMode.h"
 #include "Game/Characters/Main/DodgeSlide.h"
 #include "Game/UI/HUD/AutoShootState.h"
@@ -156,8 +157,8 @@ struct LocalCharacterParts {
 // (reloads, grenades, dodges, money, levels), the cover detector, the HUD's auto-shoot toggle, the
 // control scheme and the bus (match end, respawn), and lets all of them go when destroyed.
 class LocalCharacterControls
-    : public engine::di::Injectable<LocalCharacterControls,
-                                    Controls::CountedCharacterControls<LocalCharacterControls>> {
+    : public engine::di::Injectable<LocalCharacterControls, Controls::CountedCharacterControls<LocalCharacterControls>>,
+      public Controls::ICharacterMoneyProvider {
 public:
     static constexpr float MOVEMENT_JOYSTICK_MAGNITUDE_THRESHOLD = 0.01f;
     static constexpr float DODGE_FACTOR_TO_CALCULATE_TIME = 80.0f;
@@ -198,7 +199,7 @@ public:
     // player drops: the player keeps the rest.
     int32_t GetMoneyToSpawnOnDeath();
     // The money service's amount; 0 before set-up.
-    int32_t MoneyAmount() const;
+    int32_t MoneyAmount() const override;
 
     // For tests and tools: the player's own services once set up.
     const std::shared_ptr<Services::Weapons::MainPlayerWeaponService>& WeaponService() const { return m_weaponService; }

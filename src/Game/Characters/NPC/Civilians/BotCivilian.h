@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Game/Characters/Controls/CountedCharacterControls.h"
+#include "Game/Characters/Controls/ICharacterMoneyProvider.h"
 #include "Game/Characters/Data/CharacterType.h"
 #include "QModules/EventsManager/EventTraits.h"
 #include "engine/core/Ref.h"
@@ -50,7 +51,8 @@ namespace GRVN::Game::Characters::NPC::Civilians {
 // over, and drops its money when it dies (CivilianDiedEvent). Its WalkingAround, RunningInPanic,
 // health and animation are on its root; a SpawnsMoneyOnDeath there, if any, drops the money.
 // The whole set-up is done by Construct, when the container makes it.
-class BotCivilian : public engine::di::Injectable<BotCivilian, Controls::CountedCharacterControls<BotCivilian>> {
+class BotCivilian : public engine::di::Injectable<BotCivilian, Controls::CountedCharacterControls<BotCivilian>>,
+                    public Controls::ICharacterMoneyProvider {
 public:
     void Construct(std::shared_ptr<Services::Configs::Config> config, engine::Ref<Level::IGameLevel> gameLevel,
                    std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,
@@ -65,7 +67,7 @@ public:
     void ListenProjectiles(bool listen);
     void SetMoneyAmountToSpawnOnDeath(int32_t amount) { m_moneyAmountToSpawnOnDeath = amount; }
     // The money it will drop.
-    int32_t MoneyAmount() const { return m_moneyAmountToSpawnOnDeath; }
+    int32_t MoneyAmount() const override { return m_moneyAmountToSpawnOnDeath; }
     // Walks again from the waypoint of its path nearest to it.
     void WalkFromClosestWaypoint();
 
