@@ -14,6 +14,7 @@
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/ChasingMoney/Bots/ChasingMoneyBotPlayerTemplate.h"
+#include "Game/GameModes/ChasingMoney/Guards/GuardTemplate.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/Scene/GameScene.h"
 #include "Game/UI/HUD/Markers/MarkerTemplates.h"
@@ -110,6 +111,8 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::GameModes::ChasingMoney::Bots::ChasingMoneyBotPlayerTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Game::Vehicles::VehicleTemplates::Register(application.Templates(), catalog);
+    Game::GameModes::ChasingMoney::Guards::GuardTemplate::Register(
+        application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());
     for (std::string_view scene : k::Scenes::BUILD_LIST) {
         // Every scene carries the testers' debug menu after its own contents.
