@@ -273,7 +273,7 @@ private:
         using Type = typename Traits::Type;
         if constexpr (Traits::COMPONENT) {
             out = ToRef<Type>(ResolveErased(typeid(Type), Handout::Component, Traits::REQUIRED, &requester));
-            return out.IsAlive();
+            return !Traits::REQUIRED || out.IsAlive();
         } else {
             out = std::static_pointer_cast<Type>(
                 ResolveErased(typeid(Type), Handout::Service, Traits::REQUIRED, &requester));

@@ -31,7 +31,8 @@ namespace engine::di {
 //
 // Entries: `D`, a plain service, passed as std::shared_ptr<D>; `Optional<D>`, the same or null
 // when unbound; `engine::Ref<D>`, a component or an interface bound to one, passed as a weak
-// handle that reads empty once the component is destroyed. A component is never passed as a
+// handle that reads empty once the component is destroyed; `OptionalRef<D>`, the same or an
+// empty handle when unbound. A component is never passed as a
 // std::shared_ptr: that would keep it alive past its object.
 //
 // A class without `Inject` is constructed from the WithArguments arguments alone (or by
@@ -83,6 +84,14 @@ struct DependencyTraits<Ref<D>> {
     static constexpr bool COMPONENT = true;
 };
 
+template <typename D>
+struct DependencyTraits<OptionalRef<D>> {
+    using Type = D;
+    using Param = OptionalRef<D>;
+    static constexpr bool REQUIRED = false;
+    static constexpr bool COMPONENT = true;
+};
+
 // The dependency a Construct parameter asks for.
 template <typename P>
 struct ParameterDependency {
@@ -105,6 +114,11 @@ struct ParameterDependency<Ref<D>> {
 template <typename D>
 struct ParameterDependency<Optional<D>> {
     using Type = Optional<D>;
+};
+
+template <typename D>
+struct ParameterDependency<OptionalRef<D>> {
+    using Type = OptionalRef<D>;
 };
 
 template <typename M>

@@ -72,7 +72,8 @@ inline constexpr bool HAS_USABLE_CONSTRUCT = requires {
 // Method injection. A class receives its dependencies through a public member function
 // `Construct` whose parameters are std::shared_ptr<T> (required), engine::di::Optional<T>
 // (null when unbound) or, for a component or a contract bound to one, engine::Ref<T> (required;
-// keep it and check it, it reads empty once the component is destroyed). Every class of the
+// keep it and check it, it reads empty once the component is destroyed) or
+// engine::di::OptionalRef<T> (an empty handle when unbound). Every class of the
 // chain derives through Injectable, naming itself and
 // its base class; the container then calls each class's own Construct, base class first, so a
 // derived class never calls its base's:

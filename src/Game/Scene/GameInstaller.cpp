@@ -13,11 +13,13 @@
 #include "Game/Characters/NPC/Spawner/BotCivilianFactory.h"
 #include "Game/Characters/NPC/Spawner/BotPoliceFactory.h"
 #include "Game/Characters/NPC/Spawner/BotSpawner.h"
+#include "Game/Characters/NPC/Spawner/IBotsBehaviourService.h"
 #include "Game/Characters/NPC/Spawner/MockBotsProvider.h"
 #include "Game/Characters/Targets/TargetsProvider.h"
 #include "Game/Crates/CrateFactory.h"
 #include "Game/Crates/CrateSpawner.h"
 #include "Game/Crates/TemplateCrateFactory.h"
+#include "Game/GameModes/ChasingMoney/ChasingMoneyController.h"
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUD.h"
 #include "Game/GameModes/ChasingMoney/PoliceLevelController.h"
 #include "Game/GameModes/District/DistrictController.h"
@@ -46,6 +48,7 @@
 #include "Services/Assets/IAssetReferenceService.h"
 #include "Services/Configs/Config.h"
 #include "Services/GameModes/ChasingMoney/IChasingMoneyConfigService.h"
+#include "Services/GameModes/Common/ICarrierBotSpawner.h"
 #include "Services/GameModes/Common/ITeamGameModePlayersService.h"
 #include "Services/GameModes/Common/MockCarrierBotSpawner.h"
 #include "Services/GameModes/GameModeProviderService.h"
@@ -54,12 +57,14 @@
 #include "Services/MetaProgress/IMetaProgressService.h"
 #include "Services/Persistency/Memory/IMemoryPersistencyService.h"
 #include "Services/Police/IPoliceConfigService.h"
+#include "Services/TimeService/ITimeService.h"
 #include "Services/TimeService/TimeControlService.h"
 #include "Utils/Logger/GRVNLogger.h"
 #include "Utils/Pools/ISceneObjectPoolFactory.h"
 #include "Utils/Pools/SceneObjectPoolFactory.h"
 #include "Utils/Settings/AssetReferenceTable.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/di/ConcreteBinder.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContractBinder.h"
@@ -175,7 +180,13 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
                 .WithArguments(m_settings.playerMainSkinSettings)
                 .AsSingle()
                 .NonLazy();
-            container.BindInterfacesAndSelfTo<GameModes::ChasingMoney::HUD::ChasingMoneyHUD>().AsSingle().NonLazy();
+            container.BindInterfacesTo<GameModes::ChasingMoney::HUD::ChasingMoneyHUD>()
+                .FromComponentInHierarchy()
+                .AsSingle();
+            container.BindInterfacesTo<GameModes::ChasingMoney::ChasingMoneyController>()
+                .WithArguments(m_settings.battleLogColorSettings)
+                .AsSingle()
+                .NonLazy();
             container.BindInterfacesTo<GameModes::ChasingMoney::PoliceLevelController>().AsSingle().NonLazy();
             // The briefcase carriers are still to come: the money chase has none so far.
             container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();

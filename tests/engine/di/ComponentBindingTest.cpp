@@ -53,6 +53,26 @@ public:
 
 class ScoreService {};
 
+// Takes the view where there is one and works without it elsewhere.
+class OptionalViewUser {
+public:
+    using Inject = Dependencies<engine::di::OptionalRef<IHudView>>;
+    explicit OptionalViewUser(engine::di::OptionalRef<IHudView> hud) : view(std::move(hud)) {}
+    Ref<IHudView> view;
+};
+
+class OptionalViewLabel : public engine::di::Injectable<OptionalViewLabel, Behaviour> {
+public:
+    void Construct(engine::di::OptionalRef<IHudView> view, engine::di::OptionalRef<ScoreLabel> label) {
+        hud = std::move(view);
+        missing = std::move(label);
+        constructed = true;
+    }
+    Ref<IHudView> hud;
+    Ref<ScoreLabel> missing;
+    bool constructed = false;
+};
+
 // A scene with a HudView, and a container over it that binds the view from the hierarchy.
 class ComponentBindingTest : public ::testing::Test {
 protected:
@@ -131,6 +151,28 @@ TEST_F(ComponentBindingTest, AskingForTheWrongKindOfHandleIsAnErrorAndGivesNothi
     world.Logs().Clear();
     EXPECT_FALSE(container->TryResolveComponent<ScoreLabel>());
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ComponentBindingTest, AnOptionalComponentIsTheHandleWhenBoundAndEmptyWithoutAnErrorWhenNot) {
+    container->Bind<OptionalViewUser>().AsSingle();
+    const std::shared_ptr<OptionalViewUser> user = container->Resolve<OptionalViewUser>();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->view);
+    EXPECT_EQ(user->view->Score(), 7);
+
+    const std::shared_ptr<Container> bare = Container::Create();
+    bare->Bind<OptionalViewUser>().AsSingle();
+    const std::shared_ptr<OptionalViewUser> alone = bare->Resolve<OptionalViewUser>();
+    ASSERT_NE(alone, nullptr);
+    EXPECT_FALSE(alone->view);
+
+    const Ref<OptionalViewLabel> label = world.CreateGameObject("Label")->AddComponent<OptionalViewLabel>();
+    container->InjectGameObject(label->GetGameObject());
+    EXPECT_TRUE(label->constructed);
+    EXPECT_TRUE(label->hud);
+    EXPECT_FALSE(label->missing);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+    bare->Release();
 }
 
 // Whether the object goes or only the component, a component still held somewhere is released

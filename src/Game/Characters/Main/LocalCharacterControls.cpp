@@ -126,7 +126,7 @@ void LocalCharacterControls::Construct(
     std::shared_ptr<Services::Weapons::IWeaponsConfigService> weaponsConfigService,
     std::shared_ptr<Services::GameModes::GameModeProviderService> gameModeProviderService,
     engine::di::Optional<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> chasingMoneyConfigService,
-    engine::di::Optional<Game::UI::HUD::IChasingMoneyHUD> chasingMoneyHUD) {
+    engine::di::OptionalRef<Game::UI::HUD::IChasingMoneyHUD> chasingMoneyHUD) {
     m_config = std::move(config);
     m_camerasProvider = std::move(camerasProvider);
     m_eventBus = std::move(eventBus);

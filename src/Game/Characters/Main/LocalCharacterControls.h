@@ -189,7 +189,7 @@ public:
         std::shared_ptr<Services::Weapons::IWeaponsConfigService> weaponsConfigService,
         std::shared_ptr<Services::GameModes::GameModeProviderService> gameModeProviderService,
         engine::di::Optional<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> chasingMoneyConfigService,
-        engine::di::Optional<Game::UI::HUD::IChasingMoneyHUD> chasingMoneyHUD);
+        engine::di::OptionalRef<Game::UI::HUD::IChasingMoneyHUD> chasingMoneyHUD);
 
     Characters::Data::CharacterType CharacterType() const override { return Characters::Data::CharacterType::Player; }
 
@@ -286,7 +286,8 @@ private:
     std::shared_ptr<Services::Weapons::IWeaponsConfigService> m_weaponsConfigService;
     std::shared_ptr<Services::GameModes::GameModeProviderService> m_gameModeProviderService;
     std::shared_ptr<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> m_chasingMoneyConfigService;
-    std::shared_ptr<Game::UI::HUD::IChasingMoneyHUD> m_chasingMoneyHUD;
+    // The money chase's HUD, a scene component; empty in the other modes.
+    engine::Ref<Game::UI::HUD::IChasingMoneyHUD> m_chasingMoneyHUD;
 
     std::shared_ptr<Attacks::Grenades::CharacterGrenadeService> m_characterGrenadeService;
     std::shared_ptr<Services::Weapons::MainPlayerWeaponService> m_weaponService;

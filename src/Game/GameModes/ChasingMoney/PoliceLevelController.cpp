@@ -18,7 +18,7 @@ PoliceLevelController::PoliceLevelController(
     std::shared_ptr<IMatchStateProvider> matchStateProvider,
     std::shared_ptr<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> chasingMoneyConfigService,
     std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,
-    std::shared_ptr<UI::HUD::IChasingMoneyHUD> chasingMoneyHUD)
+    engine::Ref<UI::HUD::IChasingMoneyHUD> chasingMoneyHUD)
     : m_matchStateProvider(std::move(matchStateProvider)),
       m_chasingMoneyConfigService(std::move(chasingMoneyConfigService)),
       m_eventBus(std::move(eventBus)),

@@ -7,6 +7,7 @@
 #include "Game/GameModes/ChasingMoney/IMatchStateProvider.h"
 #include "Game/GameModes/ChasingMoney/IPoliceLevelController.h"
 #include "Game/UI/HUD/IChasingMoneyHUD.h"
+#include "engine/core/Ref.h"
 #include "engine/di/Dependencies.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/ITickable.h"
@@ -33,16 +34,15 @@ class PoliceLevelController final : public IPoliceLevelController,
                                     public engine::di::ITickable {
 public:
     using Interfaces = std::tuple<IPoliceLevelController, engine::di::IInitializable, engine::di::ITickable>;
-    using Inject =
-        engine::di::Dependencies<engine::di::Optional<IMatchStateProvider>,
-                                 Services::GameModes::ChasingMoney::IChasingMoneyConfigService,
-                                 QModules::EventsManager::IEventBus, engine::di::Optional<UI::HUD::IChasingMoneyHUD>>;
+    using Inject = engine::di::Dependencies<
+        engine::di::Optional<IMatchStateProvider>, Services::GameModes::ChasingMoney::IChasingMoneyConfigService,
+        QModules::EventsManager::IEventBus, engine::di::OptionalRef<UI::HUD::IChasingMoneyHUD>>;
 
     PoliceLevelController(
         std::shared_ptr<IMatchStateProvider> matchStateProvider,
         std::shared_ptr<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> chasingMoneyConfigService,
         std::shared_ptr<QModules::EventsManager::IEventBus> eventBus,
-        std::shared_ptr<UI::HUD::IChasingMoneyHUD> chasingMoneyHUD);
+        engine::Ref<UI::HUD::IChasingMoneyHUD> chasingMoneyHUD);
 
     int32_t CurrentAggressionLevel() const override { return m_currentAggressionLevelIndex + 1; }
     int32_t CurrentAggressionLevelIndex() const { return m_currentAggressionLevelIndex; }
@@ -59,7 +59,8 @@ private:
     std::shared_ptr<IMatchStateProvider> m_matchStateProvider;
     std::shared_ptr<Services::GameModes::ChasingMoney::IChasingMoneyConfigService> m_chasingMoneyConfigService;
     std::shared_ptr<QModules::EventsManager::IEventBus> m_eventBus;
-    std::shared_ptr<UI::HUD::IChasingMoneyHUD> m_chasingMoneyHUD;
+    // The HUD is a scene component: checked on every use.
+    engine::Ref<UI::HUD::IChasingMoneyHUD> m_chasingMoneyHUD;
 };
 
 }  // namespace GRVN::Game::GameModes::ChasingMoney

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "Game/UI/HUD/TeamMatch/ITeamGameModeHUD.h"
 #include "engine/core/Ref.h"
 
 namespace engine::ui {
@@ -14,15 +15,15 @@ class RectTransform;
 
 namespace GRVN::Game::UI::HUD {
 
-// The money chase's HUD, bound only in money-chase scenes.
-class IChasingMoneyHUD {
+// The money chase's HUD, bound only in money-chase scenes: the team HUD (countdown, battle log,
+// shown while the match runs; team points and ranks are not shown in this mode) with the police
+// display and the players' plates.
+class IChasingMoneyHUD : public TeamMatch::ITeamGameModeHUD {
 public:
     // Player id to points, in the match's player order.
     using PlayerPoints = tsl::ordered_map<std::string, int32_t>;
     // Player id to final place; an id it holds is eliminated.
     using PlayerDeathPlaces = std::unordered_map<std::string, int32_t>;
-
-    virtual ~IChasingMoneyHUD() = default;
 
     // Lights the police stars up to this level index (0 is the first level); from the second
     // level on the new level is also announced.

@@ -18,6 +18,7 @@
 #include "Game/Characters/Targets/ITargetsProvider.h"
 #include "Game/Crates/CrateFactory.h"
 #include "Game/Crates/ICrateSpawner.h"
+#include "Game/GameModes/ChasingMoney/IMatchStateProvider.h"
 #include "Game/GameModes/ChasingMoney/IPoliceLevelController.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/GameModes/District/MainCharactersSpawner.h"
@@ -72,6 +73,7 @@ std::vector<std::string> VaryingBindings(engine::di::Container& container) {
     note(container.HasBinding<GRVN::Game::UI::HUD::TeamMatch::ITeamDeathMatchHUD>(), "deathmatch HUD");
     note(container.HasBinding<Teams::ChasingMoneyCharactersSpawner>(), "money-chase spawner");
     note(container.HasBinding<GRVN::Game::UI::HUD::IChasingMoneyHUD>(), "money-chase HUD");
+    note(container.HasBinding<GRVN::Game::GameModes::ChasingMoney::IMatchStateProvider>(), "money-chase controller");
     note(container.HasBinding<GRVN::Game::GameModes::ChasingMoney::IPoliceLevelController>(), "police level");
     note(container.HasBinding<GRVN::Game::Scene::EmptyCharactersSpawner>(), "empty spawner");
     note(container.HasBinding<Common::MockCarrierBotSpawner>(), "empty carriers");
@@ -138,8 +140,9 @@ const std::vector<std::string> STREET{"civilian factory", "police factory", "str
 const std::vector<std::string> DISTRICT{"district spawner", "district controller", "empty carriers"};
 const std::vector<std::string> DEATHMATCH{"team players", "bot-player factory", "deathmatch spawner", "deathmatch HUD",
                                           "empty carriers"};
-const std::vector<std::string> MONEY_CHASE{"team players",    "bot-player factory", "money-chase spawner",
-                                           "money-chase HUD", "police level",       "empty carriers"};
+const std::vector<std::string> MONEY_CHASE{"team players",    "bot-player factory",     "money-chase spawner",
+                                           "money-chase HUD", "money-chase controller", "police level",
+                                           "empty carriers"};
 const std::vector<std::string> NO_MATCH{"empty spawner", "empty carriers"};
 
 std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& second) {

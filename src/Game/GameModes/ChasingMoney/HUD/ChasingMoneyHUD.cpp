@@ -1,88 +1,63 @@
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUD.h"
 
 #include <utility>
+#include <vector>
 
-#include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUDScreen.h"
 #include "Game/GameModes/ChasingMoney/HUD/LevelPointsComponent.h"
 #include "Game/GameModes/ChasingMoney/HUD/LevelPointsItem.h"
 #include "Game/GameModes/ChasingMoney/HUD/LevelUpPlate.h"
 #include "Game/GameModes/ChasingMoney/HUD/PoliceHUD.h"
 #include "Game/GameModes/ChasingMoney/HUD/PoliceStarsPlate.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 
 namespace GRVN::Game::GameModes::ChasingMoney::HUD {
-namespace {
 
-LevelPointsComponent* LevelPoints(const engine::Ref<ChasingMoneyHUDScreen>& screen) {
-    return screen ? screen->GetParts().levelPointsComponent.Get() : nullptr;
+void ChasingMoneyHUD::Construct(engine::di::Optional<engine::tween::TweenManager> tweens) {
+    if (!tweens) {
+        return;
+    }
+    std::vector<engine::Ref<engine::tween::TweenAnimation>> animations;
+    GetGameObject().GetComponentsInChildren<engine::tween::TweenAnimation>(animations, true);
+    for (const auto& animation : animations) {
+        animation->Construct(*tweens);
+    }
 }
 
-}  // namespace
-
 void ChasingMoneyHUD::Initialize() {
-    m_initialized = true;
-    if (LevelPointsComponent* levelPoints = LevelPoints(m_screen)) {
-        levelPoints->Initialize();
+    TeamGameModeHUD::Initialize();
+    if (m_modeParts.levelPointsComponent) {
+        m_modeParts.levelPointsComponent->Initialize();
     }
 }
 
 void ChasingMoneyHUD::Dispose() {
-    if (LevelPointsComponent* levelPoints = LevelPoints(m_screen)) {
-        levelPoints->Dispose();
-    }
-    m_lastPoints.reset();
-}
-
-void ChasingMoneyHUD::AttachScreen(engine::Ref<ChasingMoneyHUDScreen> screen) {
-    m_screen = std::move(screen);
-    if (!m_screen) {
-        return;
-    }
-    LevelPointsComponent* levelPoints = LevelPoints(m_screen);
-    if (levelPoints && m_initialized) {
-        levelPoints->Initialize();
-    }
-    if (levelPoints && m_lastPoints) {
-        levelPoints->UpdatePlayerPoints(m_lastPoints->points, m_lastPoints->deathPlaces);
-    }
-    // The stars as they stand; a level already announced is not announced again.
-    if (PoliceHUD* police = m_screen->GetParts().policeHUD.Get()) {
-        police->SetPoliceLevelIndex(m_policeLevelIndex);
-        if (m_policeSecondsLeft) {
-            police->SetSecondsLeft(*m_policeSecondsLeft);
-        }
+    TeamGameModeHUD::Dispose();
+    if (m_modeParts.levelPointsComponent) {
+        m_modeParts.levelPointsComponent->Dispose();
     }
 }
 
 void ChasingMoneyHUD::SetPoliceLevelIndex(int32_t levelIndex) {
-    m_policeLevelIndex = levelIndex;
-    if (!m_screen) {
-        return;
-    }
-    if (PoliceHUD* police = m_screen->GetParts().policeHUD.Get()) {
-        police->SetPoliceLevelIndex(levelIndex);
+    if (m_modeParts.policeHUD) {
+        m_modeParts.policeHUD->SetPoliceLevelIndex(levelIndex);
     }
     // The first level has no announcement.
-    if (levelIndex >= 1) {
-        if (PoliceStarsPlate* plate = m_screen->GetParts().policeStarsPlate.Get()) {
-            plate->Show(levelIndex + 1);
-        }
+    if (levelIndex >= 1 && m_modeParts.policeStarsPlate) {
+        m_modeParts.policeStarsPlate->Show(levelIndex + 1);
     }
 }
 
 void ChasingMoneyHUD::SetPoliceSecondsLeft(float secondsLeft) {
-    m_policeSecondsLeft = secondsLeft;
-    if (!m_screen) {
-        return;
-    }
-    if (PoliceHUD* police = m_screen->GetParts().policeHUD.Get()) {
-        police->SetSecondsLeft(secondsLeft);
+    if (m_modeParts.policeHUD) {
+        m_modeParts.policeHUD->SetSecondsLeft(secondsLeft);
     }
 }
 
 void ChasingMoneyHUD::ShowLevelUp(int32_t level, bool isMaxLevel) {
-    LevelUpPlate* plate = m_screen ? m_screen->GetParts().levelUpPlate.Get() : nullptr;
+    LevelUpPlate* plate = m_modeParts.levelUpPlate.Get();
     if (plate == nullptr) {
         return;
     }
@@ -94,24 +69,22 @@ void ChasingMoneyHUD::ShowLevelUp(int32_t level, bool isMaxLevel) {
 }
 
 void ChasingMoneyHUD::UpdatePlayerPoints(const PlayerPoints& points, const PlayerDeathPlaces& deathPlaces) {
-    m_lastPoints = LastPoints{points, deathPlaces};
-    if (LevelPointsComponent* levelPoints = LevelPoints(m_screen)) {
-        levelPoints->UpdatePlayerPoints(points, deathPlaces);
+    if (m_modeParts.levelPointsComponent) {
+        m_modeParts.levelPointsComponent->UpdatePlayerPoints(points, deathPlaces);
     }
 }
 
 void ChasingMoneyHUD::UpdatePlayerRanks(const PlayerPoints& points, const PlayerDeathPlaces& deathPlaces) {
-    if (LevelPointsComponent* levelPoints = LevelPoints(m_screen)) {
-        levelPoints->UpdatePlayerRanks(points, deathPlaces);
+    if (m_modeParts.levelPointsComponent) {
+        m_modeParts.levelPointsComponent->UpdatePlayerRanks(points, deathPlaces);
     }
 }
 
 engine::Ref<engine::ui::RectTransform> ChasingMoneyHUD::GetMainPlayerPlate() const {
-    LevelPointsComponent* levelPoints = LevelPoints(m_screen);
-    if (levelPoints == nullptr) {
+    if (!m_modeParts.levelPointsComponent) {
         return {};
     }
-    engine::Ref<LevelPointsItem> item = levelPoints->Item(LevelPointsComponent::PLAYER_ID);
+    engine::Ref<LevelPointsItem> item = m_modeParts.levelPointsComponent->Item(LevelPointsComponent::PLAYER_ID);
     return item ? item->GetGameObject().GetComponent<engine::ui::RectTransform>()
                 : engine::Ref<engine::ui::RectTransform>();
 }

@@ -7,13 +7,14 @@
 
 #include "Game/Characters/UI/ProgressBar.h"
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUD.h"
-#include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUDScreen.h"
 #include "Game/GameModes/ChasingMoney/HUD/LevelPointsComponent.h"
 #include "Game/GameModes/ChasingMoney/HUD/LevelPointsItem.h"
 #include "Game/GameModes/ChasingMoney/HUD/LevelUpPlate.h"
 #include "Game/GameModes/ChasingMoney/HUD/PoliceHUD.h"
 #include "Game/GameModes/ChasingMoney/HUD/PoliceStar.h"
 #include "Game/GameModes/ChasingMoney/HUD/PoliceStarsPlate.h"
+#include "Game/UI/HUD/TeamMatch/BattleLogComponent.h"
+#include "Game/UI/HUD/TeamMatch/TeamMatchHUDBuilder.h"
 #include "Services/GameModes/ChasingMoney/IChasingMoneyConfigService.h"
 #include "Utils/UI/HideActivatorUtils/HideActivatorUI.h"
 #include "Utils/UI/UiElementBuilder.h"
@@ -48,6 +49,7 @@ constexpr glm::vec4 BAR_COLOR{0.35f, 0.9f, 0.4f, 1.0f};
 constexpr glm::vec2 STAR_SIZE{56.0f, 56.0f};
 constexpr glm::vec2 PLATE_SIZE{360.0f, 64.0f};
 constexpr float LEVEL_UP_SECONDS = 1.6f;
+constexpr glm::vec2 BATTLE_LOG_ANCHOR{0.86f, 1.0f};
 
 // One text per level index; index 0, the first level, is never announced.
 const std::vector<std::string> POLICE_LEVEL_TEXTS{"", "WANTED", "MOST WANTED", "PUBLIC ENEMY", "MANHUNT"};
@@ -73,7 +75,7 @@ engine::tween::TweenAnimationSettings ScaleTween(std::string id, glm::vec3 from,
 }
 
 engine::Ref<PoliceHUD> BuildPoliceHUD(engine::GameObject& root, engine::Ref<engine::ui::Canvas> canvas) {
-    auto row = UiElementBuilder::CreateRect(root, "PoliceHUD", UiElementBuilder::At({0.5f, 0.93f}, {400.0f, 120.0f}));
+    auto row = UiElementBuilder::CreateRect(root, "PoliceHUD", UiElementBuilder::At({0.5f, 0.84f}, {400.0f, 120.0f}));
     PoliceHUD::Parts parts;
     parts.canvas = std::move(canvas);
     for (int k = 0; k < ChasingMoneyHUDBuilder::POLICE_STARS; ++k) {
@@ -100,7 +102,7 @@ engine::Ref<PoliceHUD> BuildPoliceHUD(engine::GameObject& root, engine::Ref<engi
 
 engine::Ref<PoliceStarsPlate> BuildStarsPlate(engine::GameObject& root) {
     auto plate = UiElementBuilder::CreateImage(root, "PoliceStarsPlate",
-                                               UiElementBuilder::At({0.5f, 0.75f}, {520.0f, 150.0f}), PLATE_COLOR);
+                                               UiElementBuilder::At({0.5f, 0.66f}, {520.0f, 150.0f}), PLATE_COLOR);
     engine::GameObject& object = plate->GetGameObject();
     PoliceStarsPlate::Parts parts;
     parts.showAnimation = object.AddComponent<engine::tween::TweenAnimation>(
@@ -228,22 +230,38 @@ engine::Ref<LevelUpPlate> BuildLevelUpPlate(engine::GameObject& root) {
     return plate;
 }
 
+// The players' plates take the left edge, so the kill feed hangs from the upper right, clear of
+// the buttons' column.
+void MoveBattleLogRight(UI::HUD::TeamMatch::BattleLogComponent& battleLog) {
+    auto rect = battleLog.GetGameObject().GetComponent<engine::ui::RectTransform>();
+    if (!rect) {
+        return;
+    }
+    rect->SetAnchorMin(BATTLE_LOG_ANCHOR);
+    rect->SetAnchorMax(BATTLE_LOG_ANCHOR);
+    rect->SetPivot({1.0f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, -24.0f});
+}
+
 }  // namespace
 
-engine::Ref<ChasingMoneyHUDScreen> ChasingMoneyHUDBuilder::Build(engine::Scene& scene) {
+engine::Ref<ChasingMoneyHUD> ChasingMoneyHUDBuilder::Build(engine::Scene& scene) {
     auto root = scene.CreateGameObject("ChasingMoneyHUD");
     // Built asleep, so that every component has its parts when it wakes.
     root->SetActive(false);
-    ChasingMoneyHUDScreen::Parts parts;
-    parts.canvas = root->AddComponent<engine::ui::Canvas>();
+    const UI::HUD::TeamMatch::TeamMatchHUDBuilder::SharedParts shared =
+        UI::HUD::TeamMatch::TeamMatchHUDBuilder::BuildShared(*root);
+    MoveBattleLogRight(*shared.battleLog);
+    ChasingMoneyHUD::ModeParts parts;
     parts.levelPointsComponent = BuildLevelPoints(*root);
-    parts.policeHUD = BuildPoliceHUD(*root, parts.canvas);
+    parts.policeHUD = BuildPoliceHUD(*root, shared.canvas);
     parts.policeStarsPlate = BuildStarsPlate(*root);
     parts.levelUpPlate = BuildLevelUpPlate(*root);
-    auto screen = root->AddComponent<ChasingMoneyHUDScreen>();
-    screen->SetParts(std::move(parts));
+    auto hud = root->AddComponent<ChasingMoneyHUD>();
+    hud->SetParts(shared.canvas, shared.countdownText, shared.battleLog);
+    hud->SetModeParts(std::move(parts));
     root->SetActive(true);
-    return screen;
+    return hud;
 }
 
 }  // namespace GRVN::Game::GameModes::ChasingMoney::HUD

@@ -53,6 +53,13 @@ public:
     void UpdatePlayerPoints(const PlayerPoints& /*points*/, const PlayerDeathPlaces& /*deathPlaces*/) override {}
     void UpdatePlayerRanks(const PlayerPoints& /*points*/, const PlayerDeathPlaces& /*deathPlaces*/) override {}
     engine::Ref<engine::ui::RectTransform> GetMainPlayerPlate() const override { return {}; }
+    void SetSecondsLeft(float /*secondsLeft*/) override {}
+    void UpdateTeamPoints(const GRVN::Game::UI::HUD::TeamMatch::TeamValues& /*teamPoints*/) override {}
+    void UpdateTeamRank(const GRVN::Game::UI::HUD::TeamMatch::TeamValues& /*teamRank*/) override {}
+    void ConfigureBattleLog(float /*secondsItemLifeTime*/) override {}
+    void AddBattleLog(const std::string& /*shooter*/, const std::string& /*died*/, const glm::vec4& /*background*/,
+                      const glm::vec4& /*shooterColor*/, const glm::vec4& /*diedColor*/) override {}
+    void Show(bool /*show*/) override {}
 
     std::vector<std::string> calls;
 };
@@ -81,7 +88,7 @@ protected:
     std::shared_ptr<QModules::EventsManager::EventBus> bus = std::make_shared<QModules::EventsManager::EventBus>();
     std::shared_ptr<RecordingHUD> hud = std::make_shared<RecordingHUD>();
     std::shared_ptr<PoliceLevelController> controller =
-        std::make_shared<PoliceLevelController>(state, config, bus, hud);
+        std::make_shared<PoliceLevelController>(state, config, bus, engine::Ref<RecordingHUD>(hud));
     std::vector<int32_t> levels;
 };
 

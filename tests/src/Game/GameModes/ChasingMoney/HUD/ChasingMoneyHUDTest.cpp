@@ -6,18 +6,19 @@
 
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUD.h"
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUDBuilder.h"
-#include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUDScreen.h"
 #include "Game/GameModes/ChasingMoney/HUD/LevelPointsComponent.h"
 #include "Game/GameModes/ChasingMoney/HUD/LevelPointsItem.h"
 #include "Game/GameModes/ChasingMoney/HUD/LevelUpPlate.h"
 #include "Game/GameModes/ChasingMoney/HUD/PoliceHUD.h"
 #include "Game/GameModes/ChasingMoney/HUD/PoliceStar.h"
 #include "Game/GameModes/ChasingMoney/HUD/PoliceStarsPlate.h"
+#include "Game/UI/HUD/TeamMatch/BattleLogComponent.h"
 #include "Services/GameModes/ChasingMoney/IChasingMoneyConfigService.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -41,36 +42,33 @@ private:
     Data::MatchProgressionInfo m_progression;
 };
 
-// The HUD as the scene has it: the built screen attached to the service, as the container's
-// injection does.
+// The HUD as the scene has it: built, then injected as the scene's container does.
 class ChasingMoneyHUDTest : public ::testing::Test {
 protected:
-    void Attach() {
-        screen = HUD::ChasingMoneyHUDBuilder::Build(world.ActiveScene());
-        screen->GetParts().levelPointsComponent->Construct(config, tweens);
-        screen->Construct(hud, tweens);
+    ChasingMoneyHUDTest() {
+        hud = HUD::ChasingMoneyHUDBuilder::Build(world.ActiveScene());
+        hud->GetModeParts().levelPointsComponent->Construct(config, tweens);
+        hud->Construct(tweens);
         world.StepFrames(1);
     }
 
     std::vector<bool> Lit() const {
         std::vector<bool> lit;
-        for (const auto& star : screen->GetParts().policeHUD->GetParts().policeLevelStars) {
+        for (const auto& star : hud->GetModeParts().policeHUD->GetParts().policeLevelStars) {
             lit.push_back(star->IsActive());
         }
         return lit;
     }
 
-    GameObject& Plate() const { return screen->GetParts().policeStarsPlate->GetGameObject(); }
+    GameObject& Plate() const { return hud->GetModeParts().policeStarsPlate->GetGameObject(); }
 
     engine::testing::World world;
     std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>(world.App());
     std::shared_ptr<FakeConfig> config = std::make_shared<FakeConfig>();
-    std::shared_ptr<HUD::ChasingMoneyHUD> hud = std::make_shared<HUD::ChasingMoneyHUD>();
-    Ref<HUD::ChasingMoneyHUDScreen> screen;
+    Ref<HUD::ChasingMoneyHUD> hud;
 };
 
 TEST_F(ChasingMoneyHUDTest, PoliceLevelsLightTheStarsAndFromTheSecondOnAnnounceTheLevel) {
-    Attach();
     hud->Initialize();
     EXPECT_EQ(Lit(), (std::vector<bool>{false, false, false, false, false}));
     EXPECT_FALSE(Plate().ActiveSelf());
@@ -79,43 +77,63 @@ TEST_F(ChasingMoneyHUDTest, PoliceLevelsLightTheStarsAndFromTheSecondOnAnnounceT
     hud->SetPoliceLevelIndex(0);
     EXPECT_EQ(Lit(), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_FALSE(Plate().ActiveSelf());
-    const auto& police = screen->GetParts().policeHUD->GetParts();
+    const auto& police = hud->GetModeParts().policeHUD->GetParts();
     EXPECT_TRUE(police.countdown->ActiveSelf());
     EXPECT_EQ(police.countdownText->GetText(), "02:00");
 
     hud->SetPoliceLevelIndex(1);
     EXPECT_EQ(Lit(), (std::vector<bool>{true, true, false, false, false}));
     EXPECT_TRUE(Plate().ActiveSelf());
-    EXPECT_EQ(screen->GetParts().policeStarsPlate->Stars().size(), 2u);
+    EXPECT_EQ(hud->GetModeParts().policeStarsPlate->Stars().size(), 2u);
 
     hud->SetPoliceLevelIndex(2);
     hud->SetPoliceSecondsLeft(0.0f);
     EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true, false, false}));
-    EXPECT_EQ(screen->GetParts().policeStarsPlate->Stars().size(), 3u);
+    EXPECT_EQ(hud->GetModeParts().policeStarsPlate->Stars().size(), 3u);
     EXPECT_FALSE(police.countdown->ActiveSelf());
 }
 
-TEST_F(ChasingMoneyHUDTest, TheMainPlayerPlateExistsOnceThePointsCameAndCallsBeforeTheScreenAreReplayed) {
+TEST_F(ChasingMoneyHUDTest, TheMainPlayerPlateExistsOnceThePointsCameAndGoesAtDisposal) {
     config->match.MoneyProgressionLevels = {100, 300};
     hud->Initialize();
-    hud->SetPoliceLevelIndex(1);
-    hud->UpdatePlayerPoints({{"0", 150}, {"1", 20}}, {});
     EXPECT_FALSE(hud->GetMainPlayerPlate());
 
-    Attach();
+    hud->UpdatePlayerPoints({{"0", 150}, {"1", 20}}, {});
     Ref<engine::ui::RectTransform> plate = hud->GetMainPlayerPlate();
     ASSERT_TRUE(plate);
     EXPECT_EQ(plate->GetGameObject().GetComponent<HUD::LevelPointsItem>()->Level(), 2);
-    EXPECT_EQ(Lit(), (std::vector<bool>{true, true, false, false, false}));
 
     hud->Dispose();
     world.StepFrames(1);
     EXPECT_FALSE(hud->GetMainPlayerPlate());
 }
 
+// The countdown and the kill feed are the team HUD's, on a canvas hidden until the match shows it.
+TEST_F(ChasingMoneyHUDTest, TheTeamHUDPartsAreSharedAndTheCanvasWaitsForTheMatch) {
+    hud->Initialize();
+    ASSERT_TRUE(hud->Canvas());
+    EXPECT_FALSE(hud->Canvas()->IsEnabled());
+    hud->Show(true);
+    EXPECT_TRUE(hud->Canvas()->IsEnabled());
+
+    hud->SetSecondsLeft(75.4f);
+    EXPECT_EQ(hud->CountdownText()->GetText(), "01:15");
+
+    hud->ConfigureBattleLog(4.0f);
+    hud->AddBattleLog("YOU", "PLAYER 2", glm::vec4(1.0f), glm::vec4(1.0f), glm::vec4(1.0f));
+    EXPECT_EQ(hud->BattleLog()->SecondsItemLifeTime(), 4.0f);
+    EXPECT_EQ(hud->BattleLog()->SpawnedBattleLog().size(), 1u);
+    // Team plates belong to the deathmatch: in this mode the calls change nothing.
+    hud->UpdateTeamPoints({{0, 5}});
+    hud->UpdateTeamRank({{0, 0}});
+
+    hud->Dispose();
+    world.StepFrames(1);
+    EXPECT_TRUE(hud->BattleLog()->SpawnedBattleLog().empty());
+}
+
 TEST_F(ChasingMoneyHUDTest, LevelUpShowsItsPlateUntilTheClipEndsAndTheMaximumHasItsOwn) {
-    Attach();
-    GameObject& holder = screen->GetParts().levelUpPlate->GetGameObject();
+    GameObject& holder = hud->GetModeParts().levelUpPlate->GetGameObject();
     GameObject& levelUp = holder.GetTransform().GetChild(0)->GetGameObject();
     GameObject& maxLevelUp = holder.GetTransform().GetChild(2)->GetGameObject();
     EXPECT_FALSE(levelUp.ActiveSelf());
