@@ -14,6 +14,7 @@
 #include "Game/Characters/UI/CharacterCanvasTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/ChasingMoney/Bots/ChasingMoneyBotPlayerTemplate.h"
+#include "Game/GameModes/ChasingMoney/Carriers/CarrierTemplate.h"
 #include "Game/GameModes/ChasingMoney/Guards/GuardTemplate.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/Scene/GameScene.h"
@@ -111,6 +112,7 @@ void GameBuildList::Register(engine::Application& application, engine::assets::A
     Game::GameModes::ChasingMoney::Bots::ChasingMoneyBotPlayerTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Game::Vehicles::VehicleTemplates::Register(application.Templates(), catalog);
+    Game::GameModes::ChasingMoney::Carriers::CarrierTemplate::Register(application.Templates(), catalog);
     Game::GameModes::ChasingMoney::Guards::GuardTemplate::Register(
         application.Templates(), catalog, Game::Characters::Attacks::WeaponModelsBuilder::PackagedWeaponIds(resources));
     Utils::Debug::DebugMenuPlacement::RegisterTemplates(application.Templates());

@@ -19,7 +19,12 @@
 #include "Game/Crates/CrateFactory.h"
 #include "Game/Crates/CrateSpawner.h"
 #include "Game/Crates/TemplateCrateFactory.h"
+#include "Game/GameModes/ChasingMoney/Carriers/BotCarrierFactory.h"
+#include "Game/GameModes/ChasingMoney/Carriers/CarrierBotSpawner.h"
+#include "Game/GameModes/ChasingMoney/Carriers/TemplateBotCarrierFactory.h"
 #include "Game/GameModes/ChasingMoney/ChasingMoneyController.h"
+#include "Game/GameModes/ChasingMoney/Guards/BotGuardFactory.h"
+#include "Game/GameModes/ChasingMoney/Guards/TemplateBotGuardFactory.h"
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUD.h"
 #include "Game/GameModes/ChasingMoney/PoliceLevelController.h"
 #include "Game/GameModes/District/DistrictController.h"
@@ -188,8 +193,7 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
                 .AsSingle()
                 .NonLazy();
             container.BindInterfacesTo<GameModes::ChasingMoney::PoliceLevelController>().AsSingle().NonLazy();
-            // The briefcase carriers are still to come: the money chase has none so far.
-            container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
+            InstallCarriers(container);
             return;
     }
     // Only a game type outside the three reaches here.
@@ -198,6 +202,23 @@ void GameInstaller::InstallGameMode(engine::di::Container& container) const {
                          "; the scene opens without a match");
     container.BindInterfacesAndSelfTo<EmptyCharactersSpawner>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<MockCarrierBotSpawner>().AsSingle().NonLazy();
+}
+
+void GameInstaller::InstallCarriers(engine::di::Container& container) const {
+    using namespace GameModes::ChasingMoney;
+    container.Bind<Carriers::BotCarrierFactory>()
+        .FromMethod([skins = m_settings.carrierSkinsSettings](engine::di::Container& owner) {
+            return std::make_shared<Carriers::TemplateBotCarrierFactory>(
+                owner.weak_from_this(), owner.Resolve<Services::Assets::IAssetReferenceService>(), skins);
+        })
+        .AsSingle();
+    container.Bind<Guards::BotGuardFactory>()
+        .FromMethod([skins = m_settings.guardSkinsSettings](engine::di::Container& owner) {
+            return std::make_shared<Guards::TemplateBotGuardFactory>(
+                owner.weak_from_this(), owner.Resolve<Services::Assets::IAssetReferenceService>(), skins);
+        })
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<Carriers::CarrierBotSpawner>().AsSingle().NonLazy();
 }
 
 void GameInstaller::InstallTeams(engine::di::Container& container) const {

@@ -7,6 +7,8 @@
 #include "Game/Characters/Main/PlayerMainSkinSettings.h"
 #include "Game/Characters/NPC/Civilians/CivilianSkinsSettings.h"
 #include "Game/Characters/NPC/Police/PoliceSkinsSettings.h"
+#include "Game/GameModes/ChasingMoney/Carriers/CarrierSkinsSettings.h"
+#include "Game/GameModes/ChasingMoney/Guards/GuardSkinsSettings.h"
 #include "Game/GameModes/District/DistrictController.h"
 #include "Game/UI/HUD/TeamMatch/BattleLogColorSettings.h"
 #include "Services/GameModes/GameType.h"
@@ -46,6 +48,9 @@ public:
         Characters::BotPlayer::PlayerBotSkinsSettings playerBotSkinsSettings;
         // The local player's template, handed to the mode's characters spawner.
         Characters::Main::PlayerMainSkinSettings playerMainSkinSettings;
+        // The money chase's briefcase carrier and guard templates.
+        GameModes::ChasingMoney::Carriers::CarrierSkinsSettings carrierSkinsSettings;
+        GameModes::ChasingMoney::Guards::GuardSkinsSettings guardSkinsSettings;
         // Vehicle templates by model id.
         std::shared_ptr<const Utils::AssetReferenceTable> vehiclesTable;
         // Whether the scene has street civilians and police.
@@ -67,6 +72,8 @@ private:
     void InstallGameMode(engine::di::Container& container) const;
     // What both team modes share before their own services.
     void InstallTeams(engine::di::Container& container) const;
+    // The money chase's carrier and guard factories and the carrier spawner.
+    void InstallCarriers(engine::di::Container& container) const;
 
     Settings m_settings;
 };

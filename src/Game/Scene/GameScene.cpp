@@ -14,6 +14,8 @@
 #include "Game/Characters/NPC/Police/PoliceTemplate.h"
 #include "Game/Crates/CrateTemplates.h"
 #include "Game/GameModes/ChasingMoney/Bots/ChasingMoneyBotPlayerTemplate.h"
+#include "Game/GameModes/ChasingMoney/Carriers/CarrierTemplate.h"
+#include "Game/GameModes/ChasingMoney/Guards/GuardTemplate.h"
 #include "Game/GameModes/ChasingMoney/HUD/ChasingMoneyHUDBuilder.h"
 #include "Game/Scene/CamerasTemplate.h"
 #include "Game/Scene/GameLevelLoader.h"
@@ -115,6 +117,8 @@ GameInstaller::Settings GameScene::DefaultInstallerSettings(Services::GameModes:
         settings.playerBotSkinsSettings = GameModes::ChasingMoney::Bots::ChasingMoneyBotPlayerTemplate::DefaultSkins();
     }
     settings.playerMainSkinSettings.mainCharacter = Characters::Main::LocalPlayerTemplate::NAME;
+    settings.carrierSkinsSettings = GameModes::ChasingMoney::Carriers::CarrierTemplate::DefaultSkins();
+    settings.guardSkinsSettings = GameModes::ChasingMoney::Guards::GuardTemplate::DefaultSkins();
     return settings;
 }
 

@@ -18,6 +18,9 @@
 #include "Game/Characters/Targets/ITargetsProvider.h"
 #include "Game/Crates/CrateFactory.h"
 #include "Game/Crates/ICrateSpawner.h"
+#include "Game/GameModes/ChasingMoney/Carriers/BotCarrierFactory.h"
+#include "Game/GameModes/ChasingMoney/Carriers/CarrierBotSpawner.h"
+#include "Game/GameModes/ChasingMoney/Guards/BotGuardFactory.h"
 #include "Game/GameModes/ChasingMoney/IMatchStateProvider.h"
 #include "Game/GameModes/ChasingMoney/IPoliceLevelController.h"
 #include "Game/GameModes/District/DistrictController.h"
@@ -52,6 +55,7 @@ namespace Spawner = GRVN::Game::Characters::NPC::Spawner;
 namespace District = GRVN::Game::GameModes::District;
 namespace Common = GRVN::Services::GameModes::Common;
 namespace Teams = GRVN::Game::GameModes::Teams;
+namespace Carriers = GRVN::Game::GameModes::ChasingMoney::Carriers;
 
 // Which of the contracts that vary with the settings a container holds, by a short name.
 std::vector<std::string> VaryingBindings(engine::di::Container& container) {
@@ -77,6 +81,9 @@ std::vector<std::string> VaryingBindings(engine::di::Container& container) {
     note(container.HasBinding<GRVN::Game::GameModes::ChasingMoney::IPoliceLevelController>(), "police level");
     note(container.HasBinding<GRVN::Game::Scene::EmptyCharactersSpawner>(), "empty spawner");
     note(container.HasBinding<Common::MockCarrierBotSpawner>(), "empty carriers");
+    note(container.HasBinding<Carriers::BotCarrierFactory>(), "carrier factory");
+    note(container.HasBinding<GRVN::Game::GameModes::ChasingMoney::Guards::BotGuardFactory>(), "guard factory");
+    note(container.HasBinding<Carriers::CarrierBotSpawner>(), "carrier spawner");
     return bound;
 }
 
@@ -142,7 +149,7 @@ const std::vector<std::string> DEATHMATCH{"team players", "bot-player factory", 
                                           "empty carriers"};
 const std::vector<std::string> MONEY_CHASE{"team players",    "bot-player factory",     "money-chase spawner",
                                            "money-chase HUD", "money-chase controller", "police level",
-                                           "empty carriers"};
+                                           "carrier factory", "guard factory",          "carrier spawner"};
 const std::vector<std::string> NO_MATCH{"empty spawner", "empty carriers"};
 
 std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& second) {
