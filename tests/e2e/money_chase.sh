@@ -84,12 +84,13 @@ if [ "$events" != "$expected" ]; then
   fail "the run:" "$output"
 fi
 
-# The close: the slow motion starts before the results popup and is over once it shows; the
-# match is reported once, closed by the clock (no time left) after its three minutes.
-close=$(sed -n '/GameMatchReadyEvent/,/popupType=MatchResults/p' <<<"$trace")
-grep -qE '^\[GameEventTrace\] Time scale: 0\.' <<<"$close" || fail "no slow motion before the results:" "$trace"
-grep -qx '\[GameEventTrace\] Time scale: 1.00' <<<"$close" || fail "the slow motion did not end:" "$trace"
+# The close, in its order: the match reported once, then the slow motion, then the results
+# popup, shown in the frame that sets the time scale back to 1.
+close=$(grep -E 'GAME_MATCH_COMPLETED|Time scale|popupType=MatchResults' <<<"$trace" | sed -n '/GAME_MATCH_COMPLETED/,$p')
 [ "$(grep -c 'GAME_MATCH_COMPLETED' <<<"$trace")" -eq 1 ] || fail "the match was not reported once:" "$trace"
+[[ "$(sed -n 2p <<<"$close")" =~ ^\[GameEventTrace\]\ Time\ scale:\ 0\. ]] || fail "no slow motion after the report:" "$close"
+[ "$(sed -n '3,4p' <<<"$close")" = "[GameEventTrace] ShowPopupEvent popupType=MatchResults
+[GameEventTrace] Time scale: 1.00" ] || fail "the results popup did not end the slow motion:" "$close"
 report=$(sed -n '/InternalTrackEvent \[AMPLITUDE\]: GAME_MATCH_COMPLETED/,/^$/p' <<<"$output")
 place=$(awk -F': ' '$1 == "place" { print $2 }' <<<"$report")
 [[ "$place" =~ ^[1-6]$ ]] || fail "no place in the match report:" "$report"
@@ -132,4 +133,6 @@ if [ "$(trace_of "$again")" != "$trace" ]; then
   diff <(echo "$trace") <(trace_of "$again") || true
   exit 1
 fi
+[ "$(sed -n '/InternalTrackEvent \[AMPLITUDE\]: GAME_MATCH_COMPLETED/,/^$/p' <<<"$again")" = "$report" ] ||
+  fail "the same seed reported another match:" "$again"
 [ "$(stored "$work/again")" = "$after" ] || fail "the same seed stored another meta progress:" "$(stored "$work/again")"
