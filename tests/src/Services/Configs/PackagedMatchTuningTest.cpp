@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Game/GameModes/ChasingMoney/Guards/GuardTemplate.h"
+#include "Game/Level/GameLevel.h"
+#include "Game/Level/LevelFileReader.h"
+#include "Game/Level/Navigation/LevelNavMeshSource.h"
+#include "Game/Level/Paths/WalkableArea.h"
+#include "Game/Level/Paths/WalkingWaypoint.h"
 #include "QModules/EventsManager/EventBus.h"
 #include "Services/Configs/Config.h"
 #include "Services/Configs/LoadConfigProcessor.h"
@@ -14,7 +25,12 @@
 #include "Services/Police/PoliceConfigService.h"
 #include "Services/Weapons/WeaponsConfigService.h"
 #include "engine/assets/Resources.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/testing/LogCapture.h"
+#include "src/Game/Level/LevelTestWorld.h"
 
 // The packaged configuration's numbers, weighed against one another as a money-chase match puts
 // them together: who can hit whom from where, who can follow whom, and what each kill is worth.
@@ -162,6 +178,59 @@ TEST_F(PackagedMatchTuningTest, AMatchSeesEveryCarrierWaveAndRewardsTheHarderKil
         EXPECT_GT(match.MoneyProgressionLevels.front(), match.PoliceMaxMoneyOnDeath);
         EXPECT_GT(match.CashLosingPercent, 0.0f);
         EXPECT_LT(match.CashLosingPercent, 1.0f);
+    }
+}
+
+// A guard is put on the walking mesh where it spawns when the mesh lies within twice its radius;
+// farther off (inside a building beside the sidewalk) it never walks. Carriers spawn anywhere on
+// their paths' segments, and their guards on a ring about them.
+TEST_F(PackagedMatchTuningTest, EveryGuardOfACarrierOnTheCitySpawnsOnTheWalkingMesh) {
+    constexpr const char* CITY = "CMMapForTeams";
+    Tests::LevelTestWorld world;
+    const engine::Ref<Game::Level::GameLevel> level =
+        world.Builder().Load(Game::Level::LevelFileReader(), CITY, world.world.ActiveScene());
+    const std::optional<Game::Level::Data::LevelFile> file = Game::Level::LevelFileReader().Read(CITY);
+    ASSERT_TRUE(level && file.has_value());
+    const engine::navigation::NavMeshSource source = Game::Level::Navigation::LevelNavMeshSource::FromLevel(*file);
+    auto navigation = std::make_shared<engine::navigation::NavigationSystem>(world.world.App());
+    navigation->SetNavMesh(
+        engine::navigation::NavMesh::Load(engine::navigation::NavMeshBaker::Bake(source), source.Hash()).mesh);
+    ASSERT_TRUE(navigation->CurrentNavMesh());
+
+    int32_t mostGuards = 0;
+    for (const auto& [id, match] : m_chasingMoney->Matches()) {
+        for (const auto& wave : match.LevelInfo.CarrierWaves) {
+            for (const auto& carrier : wave.Carriers) {
+                mostGuards = std::max(mostGuards, carrier.Guards);
+            }
+        }
+    }
+    const float ring = Settings().guardSpawnDistanceFromCarrier;
+    const float reach = 2.0f * Game::GameModes::ChasingMoney::Guards::GuardTemplate::AGENT_RADIUS;
+    for (const engine::Ref<Game::Level::Paths::WalkableArea>& area : level->BriefcaseCarrierWalkableAreas()) {
+        const auto& points = area->WalkingWayPoints();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const glm::vec3 from = points[i]->Position();
+            const glm::vec3 to = points[(i + 1) % points.size()]->Position();
+            const int32_t steps = std::max(1, static_cast<int32_t>(glm::distance(from, to)));
+            for (int32_t step = 0; step < steps; ++step) {
+                const glm::vec3 carrier = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
+                for (int32_t guards = 1; guards <= mostGuards; ++guards) {
+                    for (int32_t k = 0; k < guards; ++k) {
+                        const float angle =
+                            static_cast<float>(k) * 2.0f * std::numbers::pi_v<float> / static_cast<float>(guards);
+                        const glm::vec3 place = carrier + ring * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+                        engine::navigation::NavMeshHit onMesh;
+                        if (!navigation->SamplePosition(place, reach, onMesh)) {
+                            ADD_FAILURE() << area->GetGameObject().Name() << ": guard " << k << " of " << guards
+                                          << " of a carrier at (" << carrier.x << ", " << carrier.z << ") stands at ("
+                                          << place.x << ", " << place.z << "), off the walking mesh";
+                            return;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
