@@ -173,9 +173,17 @@ TEST_F(PackagedMatchTuningTest, AMatchSeesEveryCarrierWaveAndRewardsTheHarderKil
                 EXPECT_GT(carrier.MoneyAmount, match.GuardsMaxMoneyOnDeath);
             }
         }
-        // One street kill is not a level; the first level comes within a carrier and a few kills.
+        // One street kill is not a level; a player who takes every wave's carriers once reaches
+        // the top level within the match.
         ASSERT_FALSE(match.MoneyProgressionLevels.empty());
         EXPECT_GT(match.MoneyProgressionLevels.front(), match.PoliceMaxMoneyOnDeath);
+        int32_t carried = 0;
+        for (const auto& wave : match.LevelInfo.CarrierWaves) {
+            for (const auto& carrier : wave.Carriers) {
+                carried += carrier.MoneyAmount;
+            }
+        }
+        EXPECT_LE(match.MoneyProgressionLevels.back(), carried);
         EXPECT_GT(match.CashLosingPercent, 0.0f);
         EXPECT_LT(match.CashLosingPercent, 1.0f);
     }
