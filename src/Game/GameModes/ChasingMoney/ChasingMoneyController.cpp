@@ -280,13 +280,13 @@ void ChasingMoneyController::UpdatePoints(const std::string& playerId, int32_t d
     }
     // Both tables come from the match's teams and members, like the bookkeeping; an id or team
     // beyond them earns nothing rather than a new entry the HUD has no plate for.
-    const auto player = m_model->PlayerPoints.find(playerId);
-    const auto teamPoints = m_model->TeamPoints.find(team->second);
+    auto player = m_model->PlayerPoints.find(playerId);
+    auto teamPoints = m_model->TeamPoints.find(team->second);
     if (player == m_model->PlayerPoints.end() || teamPoints == m_model->TeamPoints.end()) {
         return;
     }
-    m_model->PlayerPoints[playerId] += delta;
-    m_model->TeamPoints[team->second] += delta;
+    player.value() += delta;
+    teamPoints.value() += delta;
     m_model->RankTeams();
     if (m_chasingMoneyHUD) {
         m_chasingMoneyHUD->UpdatePlayerPoints(m_model->PlayerPoints, m_model->PlayerDeathPlaces);
