@@ -199,5 +199,98 @@ TEST_F(BotGuardTest, APlayerWhoComesCloseIsAttackedAndAStrayGuardTurnsBack) {
     EXPECT_LT(GroundDistance(GuardPosition(), m_start + RING_OFFSET), ARRIVED);
 }
 
+TEST_F(BotGuardTest, AKnockedGuardFollowsAgainOnceUpAndTakesUpItsDuty) {
+    m_guard->ApplyImpulseToRagdoll(glm::vec3(0.0f, 0.0f, 1.0f), 0.0f);
+    EXPECT_FALSE(m_guard->GetFollowTarget()->IsFollowing());
+    // Up once the body has come to rest.
+    m_world.scene.Seconds(8.0f);
+    EXPECT_FALSE(m_guard->IsOnRagdollState());
+    EXPECT_TRUE(m_guard->GetFollowTarget()->IsFollowing());
+
+    const engine::Ref<engine::GameObject> player = m_world.Player("0", GuardPosition() + glm::vec3(0.0f, 0.0f, 3.0f));
+    m_world.Turns(1);
+    EXPECT_EQ(m_guard->GetPursueCrime()->PursueTarget().Get(), &player->GetTransform());
+}
+
+TEST(BotGuardDutyTest, TheTurnIsSkippedWhileTheGuardIsUnboundDeadInRagdollOrLeaving) {
+    using Setup = std::function<engine::Ref<BotGuard>(Tests::GuardSceneWorld&, const glm::vec3&)>;
+    const auto bound = [](Tests::GuardSceneWorld& world, const glm::vec3& at,
+                          std::shared_ptr<TemplateBotGuardFactory> factory = nullptr) {
+        world.Carrier("Carrier_0", at);
+        return world.Guard("Carrier_0", at + RING_OFFSET, std::move(factory));
+    };
+    struct Case {
+        const char* name;
+        Setup setup;
+        bool attacks;
+    };
+    const std::vector<Case> cases = {
+        {"on duty", [&](Tests::GuardSceneWorld& world, const glm::vec3& at) { return bound(world, at); }, true},
+        {"unbound: its carrier was gone when it was made",
+         [](Tests::GuardSceneWorld& world, const glm::vec3& at) { return world.Guard("Carrier_0", at + RING_OFFSET); },
+         false},
+        {"dead",
+         [&](Tests::GuardSceneWorld& world, const glm::vec3& at) {
+             const engine::Ref<BotGuard> guard =
+                 bound(world, at,
+                       world.MakeFactory(
+                           GuardSkinsSettings{engine::assets::AssetReference{Tests::GuardSceneWorld::STAYING_GUARD}}));
+             guard->GetGameObject().GetComponent<Characters::Health::ICharacterHealth>()->Kill(world.Shot());
+             return guard;
+         },
+         false},
+        {"in ragdoll",
+         [&](Tests::GuardSceneWorld& world, const glm::vec3& at) {
+             const engine::Ref<BotGuard> guard = bound(world, at);
+             guard->ApplyImpulseToRagdoll(glm::vec3(0.0f, 0.0f, 1.0f), 0.0f);
+             EXPECT_TRUE(guard->IsOnRagdollState());
+             return guard;
+         },
+         false},
+        {"leaving: its carrier's last pack was taken",
+         [&](Tests::GuardSceneWorld& world, const glm::vec3& at) {
+             const engine::Ref<BotGuard> guard = bound(world, at);
+             world.CarrierDied(*world.carriers->carriers.at("Carrier_0"));
+             world.Pack("Carrier_0", at)->SetAmount(0);
+             EXPECT_TRUE(guard->IsLeaving());
+             return guard;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tests::GuardSceneWorld world;
+        const glm::vec3 at = world.pathPoints[0];
+        world.LookAt(at);
+        const engine::Ref<BotGuard> guard = c.setup(world, at);
+        ASSERT_TRUE(guard);
+        const engine::Ref<engine::GameObject> player =
+            world.Player("0", at + RING_OFFSET + glm::vec3(0.0f, 0.0f, 3.0f));
+        // Less than the ragdoll's shortest stay.
+        world.Turns(5);
+        ASSERT_TRUE(guard) << "still in sight";
+        EXPECT_EQ(guard->IsPursuing(), c.attacks);
+    }
+}
+
+TEST(BotGuardDutyTest, AGuardWhoseCarrierIsGoneGoesOnceNoCameraSeesIt) {
+    Tests::GuardSceneWorld world;
+    const glm::vec3 at = world.pathPoints[0];
+    world.LookAt(at);
+    const engine::Ref<BotGuard> guard = world.Guard("Carrier_0", at);
+    ASSERT_TRUE(guard);
+    EXPECT_TRUE(guard->CarrierId().empty());
+    EXPECT_TRUE(guard->IsLeaving());
+    EXPECT_FALSE(guard->GetFollowTarget()->IsFollowing());
+    world.Turns(4);
+    ASSERT_TRUE(guard);
+
+    world.LookAway();
+    world.scene.Frame(3);
+    EXPECT_FALSE(guard);
+    ASSERT_EQ(world.despawned.size(), 1u);
+    EXPECT_EQ(world.despawned[0].guardName, GuardTemplate::OBJECT_NAME);
+}
+
 }  // namespace
 }  // namespace GRVN::Game::GameModes::ChasingMoney::Guards
