@@ -81,6 +81,19 @@ TEST_F(CarrierBotSpawnerTest, WavesComeInTurnAndTheLastOneRepeats) {
     EXPECT_EQ(m_world.died.size(), 3u);
 }
 
+// Without a delay the next wave comes on the frame after the last carrier died.
+TEST_F(CarrierBotSpawnerTest, WithoutADelayTheNextWaveComesAFrameLater) {
+    m_world.SpawnerSettings().carrierWaveDelay = 0.0f;
+    m_world.SetWaves({OneCarrier(1), OneCarrier(2)});
+    CarrierBotSpawner& spawner = Start();
+    m_world.Kill(spawner.SpawnedCarrierBots().at("Carrier_0"));
+    EXPECT_EQ(m_world.carrierFactory->requests.size(), 1u);
+    m_world.scene.Frame();
+    EXPECT_EQ(m_world.carrierFactory->requests.size(), 2u);
+    m_world.scene.Frame(3);
+    EXPECT_EQ(SpawnedLevels(), (std::vector<int32_t>{1, 2}));
+}
+
 TEST(CarrierWaveRulesTest, PastTheLastWaveTheLastOneIsPlayedAndNoWavesPlayNone) {
     EXPECT_EQ(CarrierWaveRules::WaveToPlay(0, 3), 0u);
     EXPECT_EQ(CarrierWaveRules::WaveToPlay(1, 3), 1u);
