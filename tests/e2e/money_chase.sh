@@ -91,6 +91,11 @@ close=$(grep -E 'GAME_MATCH_COMPLETED|Time scale|popupType=MatchResults' <<<"$tr
 [[ "$(sed -n 2p <<<"$close")" =~ ^\[GameEventTrace\]\ Time\ scale:\ 0\. ]] || fail "no slow motion after the report:" "$close"
 [ "$(sed -n '3,4p' <<<"$close")" = "[GameEventTrace] ShowPopupEvent popupType=MatchResults
 [GameEventTrace] Time scale: 1.00" ] || fail "the results popup did not end the slow motion:" "$close"
+# Where the tester's trace follows the match's close, it closed once, by the clock.
+closes=$(grep -E '^\[GameEventTrace\] CloseMatchEvent' <<<"$trace" || true)
+if [ -n "$closes" ] && ! [[ "$closes" =~ ^\[GameEventTrace\]\ CloseMatchEvent\ reason=Countdown[^$'\n']*$ ]]; then
+  fail "the match did not close once by the clock:" "$closes"
+fi
 report=$(sed -n '/InternalTrackEvent \[AMPLITUDE\]: GAME_MATCH_COMPLETED/,/^$/p' <<<"$output")
 place=$(awk -F': ' '$1 == "place" { print $2 }' <<<"$report")
 [[ "$place" =~ ^[1-6]$ ]] || fail "no place in the match report:" "$report"
