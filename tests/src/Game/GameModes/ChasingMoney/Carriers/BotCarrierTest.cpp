@@ -49,10 +49,10 @@ private:
 };
 
 // A carrier made by the scene's factory on the city's first carrier path, walking it, with the
-// packaged numbers: freeze distance 3, freeze time 1 second.
+// packaged numbers: freeze distance 15, freeze time 1 second.
 class BotCarrierTest : public ::testing::Test {
 protected:
-    static constexpr float FREEZE_DISTANCE = 3.0f;
+    static constexpr float FREEZE_DISTANCE = 15.0f;
     static constexpr float FREEZE_TIME = 1.0f;
     static constexpr const char* ID = "Carrier_7";
 
