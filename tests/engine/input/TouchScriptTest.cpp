@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -115,7 +116,8 @@ protected:
     }
 
     void RunScript(const std::string& text, int64_t frames) {
-        const std::string path = ::testing::TempDir() + "touches.txt";
+        // One file per test process: ctest runs the cases side by side.
+        const std::string path = ::testing::TempDir() + "touches-" + std::to_string(getpid()) + ".txt";
         std::ofstream(path) << text;
         auto script = TouchScript::FromFile(path, ui.router);
         std::remove(path.c_str());
