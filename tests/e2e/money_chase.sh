@@ -61,8 +61,9 @@ cp -r "$work/data" "$work/again"
 before=$(stored "$work/data")
 
 output=$(run "$work/data" "$here/money_chase_touches.txt" "$FRAMES")
-# Every command of the touch script found what it presses, and nothing failed inside.
-if grep -qE '^\[critical\]|^\[error\] Touch script|Unobserved task exception' <<<"$output"; then
+# Every command of the touch script found what it presses, and nothing failed or was refused
+# inside: the match logs no error at all.
+if grep -qE '^\[critical\]|^\[error\]|Unobserved task exception' <<<"$output"; then
   fail "the match failed inside, or the script missed:" "$output"
 fi
 trace=$(trace_of "$output")

@@ -50,7 +50,8 @@ fail() {  # fail <why> <output>
 }
 
 output=$(run "$work/first")
-if grep -qE '^\[critical\]|Unobserved task exception' <<<"$output"; then
+# Nothing failed or was refused inside: no error but the aiming taps' misses below.
+if grep -E '^\[critical\]|^\[error\]|Unobserved task exception' <<<"$output" | grep -qv '^\[error\] Touch script'; then
   fail "the match failed inside:" "$output"
 fi
 # Every touch before the close found what it presses; after a close by the points goal the
