@@ -18,10 +18,11 @@ class IAssetReferenceService;
 
 namespace GRVN::Game::Characters::NPC::Templates {
 
-// Loads a street character's template by its asset reference and makes it through the
-// container at `position`, unrotated, under `parent` (the scene's root when that is gone). A
-// reference that loads nothing, or a container that is gone, logs `failureMessage` as an error
-// and yields no character, with the reference for the caller to release.
+// Loads the template of a character of the street (civilian, police, briefcase carrier or guard)
+// by its asset reference and makes it through the container at `position`, unrotated, under
+// `parent` (the scene's root when that is gone). A reference that loads nothing, or a container
+// that is gone, logs `failureMessage` as an error and yields no character, with the reference for
+// the caller to release.
 class StreetCharacterInstantiator {
 public:
     static engine::Task<Spawner::SpawnedStreetCharacter> Instantiate(

@@ -1,19 +1,14 @@
 #include "Game/GameModes/ChasingMoney/Carriers/TemplateBotCarrierFactory.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <utility>
 
+#include "Game/Characters/NPC/Templates/StreetCharacterInstantiator.h"
 #include "Game/GameModes/ChasingMoney/Carriers/BotCarrier.h"
-#include "Services/Assets/IAssetReferenceService.h"
 #include "Utils/Logger/GRVNLogger.h"
-#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Pose.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Transform.h"
-#include "engine/di/Container.h"
 
 namespace GRVN::Game::GameModes::ChasingMoney::Carriers {
 
@@ -35,23 +30,19 @@ engine::Task<SpawnedCarrier> TemplateBotCarrierFactory::Instantiate(
     std::weak_ptr<engine::di::Container> container, std::shared_ptr<Services::Assets::IAssetReferenceService> assets,
     engine::assets::AssetReference assetReference, Services::Levels::Data::CarrierInfo carrierInfo, glm::vec3 position,
     engine::TransformRef parent) {
+    const Characters::NPC::Spawner::SpawnedStreetCharacter made =
+        co_await Characters::NPC::Templates::StreetCharacterInstantiator::Instantiate(
+            std::move(container), std::move(assets), assetReference, position, std::move(parent), NOT_LOADED_MESSAGE);
+    const engine::Ref<engine::GameObject>& object = made.character;
     SpawnedCarrier spawned{{}, assetReference};
-    const std::shared_ptr<engine::assets::ObjectTemplate> loaded =
-        co_await assets->LoadAssetReferenceTask<engine::assets::ObjectTemplate>(assetReference);
-    const std::shared_ptr<engine::di::Container> owner = container.lock();
-    if (!loaded || !owner) {
-        GRVNLogger::LogError(NOT_LOADED_MESSAGE);
+    if (!object) {
         co_return spawned;
     }
-    const engine::Ref<engine::GameObject> object = owner->InstantiateTemplate(
-        loaded->templateName, engine::Pose{position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)}, parent.Get());
-    spawned.carrier = object ? object->GetComponent<BotCarrier>() : engine::Ref<BotCarrier>();
+    spawned.carrier = object->GetComponent<BotCarrier>();
     if (!spawned.carrier) {
         GRVNLogger::LogError("[GameInstaller] CreateBotCarrier: the template " + assetReference.id +
                              " has no BotCarrier");
-        if (object) {
-            object->GetScene().App().Scenes().Destroy(*object);
-        }
+        object->GetScene().App().Scenes().Destroy(*object);
         co_return spawned;
     }
     spawned.carrier->Init(carrierInfo);
